@@ -1,0 +1,7 @@
+#include "exercises.h"
+
+namespace exercitii {
+
+void neighbour_ratio(Console& /*con*/) {}
+
+}  // namespace exercitii

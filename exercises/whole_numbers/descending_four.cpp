@@ -1,0 +1,7 @@
+#include "exercises.h"
+
+namespace exercitii {
+
+void descending_four(Console& /*con*/) {}
+
+}  // namespace exercitii

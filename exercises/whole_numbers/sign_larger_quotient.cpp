@@ -1,0 +1,45 @@
+#include "exercises.h"
+
+namespace exercitii {
+
+// Whether a whole number is negative or positive; zero writes nothing.
+void sign_of_number(Console& con) {
+  Int16 a;
+  con.write("a=");
+  con.read(a);
+  if (a < 0) con.write("a este negativ");
+  if (a > 0) con.write("a este pozitiv");
+}
+
+// The larger of two reals; when they are equal the second is written, which reads the same.
+void larger_of_two(Console& con) {
+  Single a;
+  Single b;
+  con.write("a=");
+  con.read(a);
+  con.write("b=");
+  con.read(b);
+  if (a > b) {
+    con.write(a);
+  } else {
+    con.write(b);
+  }
+}
+
+// The remainder, then the quotient, of two whole numbers by truncating division.
+void quotient_and_remainder(Console& con) {
+  Int16 a;
+  Int16 b;
+  con.write("a=");
+  con.read(a);
+  con.write("b=");
+  con.read(b);
+  const Int16 r = a % b;
+  const Int16 c = a / b;
+  con.write("r=");
+  con.write(r);
+  con.write("c=");
+  con.write(c);
+}
+
+}  // namespace exercitii

@@ -1,0 +1,50 @@
+// The arithmetic faults of a run. They are exceptions so that an operation never returns a wrong
+// value; only the entry of a run catches them, reports them and ends the run.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace exercitii {
+
+// The three real faults that end a run with exit status 3.
+enum class RealFaultKind { invalid, divide_by_zero, overflow };
+
+// The name of the fault as the report gives it after "Floating Point: ".
+constexpr std::string_view fault_name(RealFaultKind kind) {
+  switch (kind) {
+    case RealFaultKind::invalid:
+      return "Invalid";
+    case RealFaultKind::divide_by_zero:
+      return "Divide by Zero";
+    case RealFaultKind::overflow:
+      return "Overflow";
+  }
+  return "Exception Raised";
+}
+
+// The full text of the report of a real fault, such as "Floating Point: Overflow".
+std::string real_fault_report(RealFaultKind kind);
+
+// The text of the report of a square root taken of a negative number: "%s: %s error" filled with
+// "sqrt" and "DOMAIN", followed by a line break.
+inline constexpr std::string_view kSqrtDomainReport = "sqrt: DOMAIN error\n";
+
+class RealFault : public std::exception {
+ public:
+  explicit RealFault(RealFaultKind kind) : kind_(kind) {}
+  RealFaultKind kind() const { return kind_; }
+  const char* what() const noexcept override;
+
+ private:
+  RealFaultKind kind_;
+};
+
+// A 16-bit or 32-bit division or remainder by zero, or -32768 / -1 in 16 bits.
+class IntegerDivideFault : public std::exception {
+ public:
+  const char* what() const noexcept override;
+};
+
+}  // namespace exercitii

@@ -1,0 +1,136 @@
+#include "real_format.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace exercitii {
+
+namespace detail {
+
+long double power_of_ten(std::int32_t count) {
+  long double result = 1.0L;
+  long double base = 10.0L;
+  while (count != 0) {
+    if (count % 2 == 0) {
+      base = base * base;
+      count /= 2;
+    } else {
+      result = base * result;
+      count -= 1;
+    }
+  }
+  return result;
+}
+
+}  // namespace detail
+
+namespace {
+
+// R0 to R20: the double nearest to 5 * 10^-(k+1), held exactly in extended precision. They are
+// double constants on purpose; the extended values nearest to the same numbers would round some
+// last digits the other way.
+constexpr std::array<double, 21> kRounding = {5e-1,  5e-2,  5e-3,  5e-4,  5e-5,  5e-6,  5e-7,
+                                              5e-8,  5e-9,  5e-10, 5e-11, 5e-12, 5e-13, 5e-14,
+                                              5e-15, 5e-16, 5e-17, 5e-18, 5e-19, 5e-20, 5e-21};
+
+// Fixed notation covers the estimated exponents -4 to 6.
+constexpr std::int32_t kFixedLowest = -4;
+constexpr std::int32_t kFixedHighest = 6;
+constexpr std::int32_t kPrecision = 6;
+
+// Produces the next digit of m by truncation and leaves the rest of m, times ten, for the next.
+char next_digit(long double& m) {
+  const auto digit = static_cast<int>(m);
+  m = (m - static_cast<long double>(digit)) * 10.0L;
+  return static_cast<char>('0' + digit);
+}
+
+void trim_decimals(std::string& text) {
+  while (!text.empty() && text.back() == '0')
+    text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+}
+
+}  // namespace
+
+std::string format_real(Single x) {
+  const long double value = Ext(x).value();
+  if (std::isnan(value)) throw RealFault(RealFaultKind::invalid);
+  if (std::isinf(value)) throw RealFault(RealFaultKind::overflow);
+  if (value == 0.0L) return "0";
+
+  const bool negative = std::signbit(value);
+  const long double a = std::fabs(value);
+  int frexp_exponent = 0;
+  std::frexp(a, &frexp_exponent);
+  // frexp gives a = f * 2^e with 0.5 <= f < 1; the exponent wanted has 1 <= f < 2.
+  const std::int32_t e2 = frexp_exponent - 1;
+  // 2466 / 8192 lies a little below log10(2), so the estimate is never too high for a >= 1.
+  std::int32_t d = (e2 * 2466) / 8192;
+
+  long double m = a;
+  if (d > 0) {
+    m = a / detail::power_of_ten(d);
+  } else if (d < 0) {
+    m = a * detail::power_of_ten(-d);
+  }
+  if (m < 1.0L) {
+    m = m * 10.0L;
+    d = d - 1;
+  }
+
+  const bool fixed = kFixedLowest <= d && d <= kFixedHighest;
+  const std::int32_t k = fixed ? d + kPrecision : kPrecision;
+  if (0 <= k && k <= 20) {
+    m = m + static_cast<long double>(kRounding[static_cast<std::size_t>(k)]);
+    if (m >= 10.0L) {
+      m = m / 10.0L;
+      d = d + 1;
+    }
+  }
+
+  std::string text;
+  if (negative) text += '-';
+  if (fixed) {
+    if (d >= 0) {
+      for (std::int32_t i = 0; i <= d; ++i)
+        text += next_digit(m);
+    } else {
+      text += '0';
+    }
+    text += '.';
+    std::int32_t decimals = kPrecision;
+    if (d < -1) {
+      for (std::int32_t i = 0; i < -d - 1; ++i)
+        text += '0';
+      decimals -= -d - 1;
+    }
+    for (std::int32_t i = 0; i < decimals; ++i)
+      text += next_digit(m);
+    trim_decimals(text);
+    return text;
+  }
+
+  text += next_digit(m);
+  text += '.';
+  for (std::int32_t i = 0; i < kPrecision; ++i)
+    text += next_digit(m);
+  trim_decimals(text);
+  text += 'e';
+  text += d < 0 ? '-' : '+';
+  const std::int32_t magnitude = d < 0 ? -d : d;
+  if (magnitude < 10) text += '0';
+  text += std::to_string(magnitude);
+  return text;
+}
+
+std::string format_integer(Int32 v) {
+  std::array<char, 16> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v.value());
+  return std::string(buffer.data(), result.ptr);
+}
+
+}  // namespace exercitii

@@ -1,0 +1,63 @@
+#include "terminal.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace exercitii {
+
+namespace {
+constexpr std::size_t kInputChunk = 65536;
+}  // namespace
+
+bool FdInput::fill(std::string& buffer) {
+  buffer.resize(kInputChunk);
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer.data(), buffer.size());
+    if (n > 0) {
+      buffer.resize(static_cast<std::size_t>(n));
+      return true;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    // The end of input, or input that cannot be read, which ends it just the same.
+    buffer.clear();
+    return false;
+  }
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+void FdOutput::write(std::string_view bytes) {
+  if (!write_all(fd_, bytes)) throw OutputError();
+}
+
+void TerminalErrorBox::show(std::string_view text) {
+  std::string message = title_;
+  message += ": ";
+  message += text;
+  if (message.back() != '\n') message += '\n';
+  if (wait_fd_ < 0 || ::isatty(wait_fd_) == 0) {
+    write_all(report_fd_, message);
+    return;
+  }
+  message += kPressEnter;
+  write_all(report_fd_, message);
+  // The box stays until the user presses Enter; the end of the terminal's input acknowledges too.
+  char c = 0;
+  for (;;) {
+    const ssize_t n = ::read(wait_fd_, &c, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || c == '\n') break;
+  }
+}
+
+}  // namespace exercitii

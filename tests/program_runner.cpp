@@ -1,0 +1,122 @@
+#include "program_runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace exercitii::testing {
+
+const std::string kMenuText =
+    "Pt aflarea daca trei nr date pot fi laturi ale triungiului(1)\n"
+    "Pt aflarea daca un numar este pozitiv sau negativ(2)\n"
+    "afisarea in ordine crescatoare a patru nr(metoda cu if)(3)\n"
+    "Pt aflarea solutiilor daca se dau indicii a,b,c ale ec de gr 2(4)\n"
+    "Pt aflarea lungimii si ariei unui cerc(5)\n"
+    "Pt alta varianta a lui 4(6)\n"
+    "Pt aflarea solutiei unei ecuatii de gradul 1(7)\n"
+    "Pt aflarea max unui nr de trei cifre(8)\n"
+    "Pt aflarea max dintre 2 nr(9)\n"
+    "Pt aflarea cate nr dintr-un sir n impartite la p dau restul k(10)\n"
+    "Pt aflarea rez unei ec E=1+1/2*2+1/3*3...+1/n*n(11)\n"
+    "Pt aflarea produsului nr diferite de 0 dintr-un sir(12)\n"
+    "Pt aflarea rez unei ecuatii E=1/2*3+1/3*4+...+n/(n+1)*(n+2)(13)\n"
+    "Pt aflarea unui nr dupa ce se dau cifrele sale(14)\n"
+    "Pt aflarea nr cifrelor unui nr(15)\n"
+    "Pt aflarea unei expresii=1/x+1/y+1/z(16)\n"
+    "Pt aflarea naturii radacinilor unei ec de forma ax*x+bx+c=0(17)\n"
+    "Pt aflarea catului si restului impartirii a doua nr date(18)\n"
+    "Pt a afla daca un numar natural poate fi scris ca suma de patrate(19)\n"
+    "Pt aflarea mediei aritmetice a unui sir pana la intalnirea lui 0(20)\n"
+    "Pt aflarea sumei factorilor 1,3,5.. si produsul 2,4,6..(numarul lor)(21)\n"
+    "Pt a sorta un sir de numere prin maxim(22)\n"
+    "Pt a sorta un sir de numere prin minim(23)\n"
+    "Pt a afla cel mai mare raport dintre 2numere al unui raport(24)\n"
+    "Ce doriti?=";
+
+namespace {
+
+void check(bool ok, const char* what) {
+  if (!ok) throw std::runtime_error(what);
+}
+
+}  // namespace
+
+ProgramRun run_program(std::string_view input) {
+  int in_pipe[2];
+  int out_pipe[2];
+  int err_pipe[2];
+  check(pipe2(in_pipe, O_CLOEXEC) == 0 && pipe2(out_pipe, O_CLOEXEC) == 0 &&
+            pipe2(err_pipe, O_CLOEXEC) == 0,
+        "pipe");
+  const pid_t pid = fork();
+  check(pid >= 0, "fork");
+  if (pid == 0) {
+    dup2(in_pipe[0], STDIN_FILENO);
+    dup2(out_pipe[1], STDOUT_FILENO);
+    dup2(err_pipe[1], STDERR_FILENO);
+    execl(EXERCITII_PROGRAM, "exercitii", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in_pipe[0]);
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  // The program may stop reading early; its input pipe then refuses more bytes.
+  signal(SIGPIPE, SIG_IGN);
+  fcntl(in_pipe[1], F_SETFL, O_NONBLOCK);
+
+  ProgramRun run;
+  std::size_t sent = 0;
+  int to_child = in_pipe[1];
+  if (input.empty()) {
+    close(to_child);
+    to_child = -1;
+  }
+  bool out_open = true;
+  bool err_open = true;
+  char buffer[65536];
+  while (out_open || err_open) {
+    pollfd fds[3] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}, {to_child, POLLOUT, 0}};
+    if (!out_open) fds[0].fd = -1;
+    if (!err_open) fds[1].fd = -1;
+    if (poll(fds, 3, -1) < 0) {
+      check(errno == EINTR, "poll");
+      continue;
+    }
+    for (int k = 0; k < 2; ++k) {
+      if (fds[k].revents == 0) continue;
+      const ssize_t n = read(fds[k].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        (k == 0 ? run.out : run.err).append(buffer, static_cast<std::size_t>(n));
+      } else {
+        (k == 0 ? out_open : err_open) = false;
+      }
+    }
+    if (to_child >= 0 && fds[2].revents != 0) {
+      const ssize_t n = write(to_child, input.data() + sent, input.size() - sent);
+      if (n > 0) sent += static_cast<std::size_t>(n);
+      if (n < 0 && errno != EAGAIN) sent = input.size();
+      if (sent == input.size()) {
+        close(to_child);
+        to_child = -1;
+      }
+    }
+  }
+  if (to_child >= 0) close(to_child);
+  close(out_pipe[0]);
+  close(err_pipe[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    check(errno == EINTR, "waitpid");
+  if (WIFEXITED(status)) run.exit_status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  return run;
+}
+
+}  // namespace exercitii::testing

@@ -1,0 +1,22 @@
+// Runs the built program as a user's shell would, with given bytes on its standard input.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace exercitii::testing {
+
+struct ProgramRun {
+  std::string out;       // standard output, every byte
+  std::string err;       // standard error
+  int exit_status = -1;  // the status of a normal exit, or -1
+  int signal = 0;        // the signal that ended it, or 0
+};
+
+// Runs the program with `input` on standard input (then its end) and waits for it to end.
+ProgramRun run_program(std::string_view input);
+
+// The 24 menu lines and the choice prompt, exactly as every run begins.
+extern const std::string kMenuText;
+
+}  // namespace exercitii::testing

@@ -1,0 +1,50 @@
+// One whole run in-process, on bytes given as its input, with the output and reports recorded.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console.h"
+#include "menu.h"
+
+namespace exercitii::testing {
+
+// The console input from a fixed string, delivered in pieces of `chunk` bytes (all at once by
+// default), as a terminal delivers a line at a time.
+class StringInput : public InputStream {
+ public:
+  explicit StringInput(std::string_view bytes, std::size_t chunk = 0)
+      : bytes_(bytes), chunk_(chunk == 0 ? bytes.size() : chunk) {}
+  bool fill(std::string& buffer) override;
+  std::size_t fills() const { return fills_; }
+
+ private:
+  std::string_view bytes_;
+  std::size_t chunk_;
+  std::size_t pos_ = 0;
+  std::size_t fills_ = 0;
+};
+
+class StringOutput : public OutputStream {
+ public:
+  void write(std::string_view bytes) override { text.append(bytes); }
+  std::string text;
+};
+
+class RecordingBox : public ErrorBox {
+ public:
+  void show(std::string_view text) override { reports.emplace_back(text); }
+  std::vector<std::string> reports;
+};
+
+struct Session {
+  std::string out;
+  std::vector<std::string> reports;
+  Outcome outcome;
+};
+
+// Runs the real entry on `input`: the menu, the choice and what it selects.
+Session run_session_on(std::string_view input);
+
+}  // namespace exercitii::testing
