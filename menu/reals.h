@@ -67,28 +67,82 @@ class Ext {
   long double v_ = 0.0L;
 };
 
-Ext operator+(Ext x, Ext y);
-Ext operator-(Ext x, Ext y);
-Ext operator*(Ext x, Ext y);
+namespace detail {
+
+// The result of an operation on two operands, checked the way the arithmetic unit traps: a NaN
+// made from numbers is the invalid operation, an infinity made from finite numbers the overflow.
+inline Ext checked(long double result, Ext x, Ext y) {
+  if (std::isnan(result) && !std::isnan(x.value()) && !std::isnan(y.value())) [[unlikely]] {
+    throw RealFault(RealFaultKind::invalid);
+  }
+  if (std::isinf(result) && std::isfinite(x.value()) && std::isfinite(y.value())) [[unlikely]] {
+    throw RealFault(RealFaultKind::overflow);
+  }
+  return Ext(result);
+}
+
+inline void check_comparable(Ext x, Ext y) {
+  if (std::isnan(x.value()) || std::isnan(y.value())) [[unlikely]] {
+    throw RealFault(RealFaultKind::invalid);
+  }
+}
+
+}  // namespace detail
+
+inline Ext operator+(Ext x, Ext y) {
+  return detail::checked(x.value() + y.value(), x, y);
+}
+inline Ext operator-(Ext x, Ext y) {
+  return detail::checked(x.value() - y.value(), x, y);
+}
+inline Ext operator*(Ext x, Ext y) {
+  return detail::checked(x.value() * y.value(), x, y);
+}
 // A zero divisor is the division by zero, or the invalid operation when the dividend is zero too.
-Ext operator/(Ext x, Ext y);
+inline Ext operator/(Ext x, Ext y) {
+  if (y.value() == 0.0L && !std::isnan(x.value())) [[unlikely]] {
+    throw RealFault(x.value() == 0.0L ? RealFaultKind::invalid : RealFaultKind::divide_by_zero);
+  }
+  return detail::checked(x.value() / y.value(), x, y);
+}
 inline Ext operator-(Ext x) {
   return Ext(-x.value());
 }
 
 // Comparisons are exact; a negative zero equals zero. A NaN on either side is the invalid
 // operation.
-bool operator==(Ext x, Ext y);
-bool operator!=(Ext x, Ext y);
-bool operator<(Ext x, Ext y);
-bool operator<=(Ext x, Ext y);
-bool operator>(Ext x, Ext y);
-bool operator>=(Ext x, Ext y);
+inline bool operator==(Ext x, Ext y) {
+  detail::check_comparable(x, y);
+  return x.value() == y.value();
+}
+inline bool operator!=(Ext x, Ext y) {
+  return !(x == y);
+}
+inline bool operator<(Ext x, Ext y) {
+  detail::check_comparable(x, y);
+  return x.value() < y.value();
+}
+inline bool operator<=(Ext x, Ext y) {
+  detail::check_comparable(x, y);
+  return x.value() <= y.value();
+}
+inline bool operator>(Ext x, Ext y) {
+  return y < x;
+}
+inline bool operator>=(Ext x, Ext y) {
+  return y <= x;
+}
 
 // The rounding store into a single real: to nearest, ties to even, subnormal or zero for values
 // too small. A result whose rounded magnitude exceeds the largest single real is the overflow; a
 // NaN is stored as it is.
-Single store(Ext x);
+inline Single store(Ext x) {
+  const auto rounded = static_cast<float>(x.value());
+  if (std::isinf(rounded) && !std::isinf(x.value())) [[unlikely]] {
+    throw RealFault(RealFaultKind::overflow);
+  }
+  return Single::from_float(rounded);
+}
 
 // Converting a real to an integer: the value truncated toward zero to 64 bits, of which the
 // 32-bit result keeps the low 32 bits and the 16-bit result the low 16. A NaN, or an integer part
