@@ -5,9 +5,7 @@
 namespace exercitii {
 
 std::string real_fault_report(RealFaultKind kind) {
-  std::string text = "Floating Point: ";
-  text += fault_name(kind);
-  return text;
+  return RealFault(kind).what();
 }
 
 const char* RealFault::what() const noexcept {

@@ -11,19 +11,6 @@ namespace exercitii {
 // The three real faults that end a run with exit status 3.
 enum class RealFaultKind { invalid, divide_by_zero, overflow };
 
-// The name of the fault as the report gives it after "Floating Point: ".
-constexpr std::string_view fault_name(RealFaultKind kind) {
-  switch (kind) {
-    case RealFaultKind::invalid:
-      return "Invalid";
-    case RealFaultKind::divide_by_zero:
-      return "Divide by Zero";
-    case RealFaultKind::overflow:
-      return "Overflow";
-  }
-  return "Exception Raised";
-}
-
 // The full text of the report of a real fault, such as "Floating Point: Overflow".
 std::string real_fault_report(RealFaultKind kind);
 

@@ -62,6 +62,17 @@ long double scale_by_power_of_ten(long double v, std::int64_t e);
 // largest value, so no infinity is ever read.
 Single clamp_to_single(long double v);
 
+// Skips the blanks before a number and takes its sign, if any; false when the input ends among
+// the blanks.
+template <class Source>
+bool start_number(Source& in, bool& negative) {
+  if (!skip_blanks(in)) return false;
+  const int c = in.peek();
+  negative = c == '-';
+  if (c == '-' || c == '+') in.take();
+  return true;
+}
+
 }  // namespace detail
 
 // Input: bytes from `in`, starting where the previous read stopped. Output: the 32-bit value of
@@ -71,17 +82,12 @@ Single clamp_to_single(long double v);
 template <class Source>
 Parsed<Int32> parse_integer(Source& in) {
   Parsed<Int32> result;
-  if (!detail::skip_blanks(in)) {
+  bool negative = false;
+  if (!detail::start_number(in, negative)) {
     result.status = ReadStatus::end_of_input;
     return result;
   }
-  bool negative = false;
   int c = in.peek();
-  if (c == '-' || c == '+') {
-    negative = c == '-';
-    in.take();
-    c = in.peek();
-  }
   std::uint32_t base = 10;
   if (c == '0') {
     in.take();
@@ -118,16 +124,12 @@ Parsed<Int32> parse_integer(Source& in) {
 template <class Source>
 Parsed<Single> parse_real(Source& in) {
   Parsed<Single> result;
-  if (!detail::skip_blanks(in)) {
+  bool negative = false;
+  if (!detail::start_number(in, negative)) {
     result.status = ReadStatus::end_of_input;
     return result;
   }
-  bool negative = false;
-  int c = in.peek();
-  if (c == '-' || c == '+') {
-    negative = c == '-';
-    in.take();
-  }
+  int c = 0;
   long double v = 0.0L;
   std::int64_t e = 0;
   bool any_digit = false;
