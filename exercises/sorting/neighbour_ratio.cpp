@@ -1,7 +1,72 @@
+#include <array>
+#include <cstddef>
+
 #include "exercises.h"
 
 namespace exercitii {
 
-void neighbour_ratio(Console& /*con*/) {}
+namespace {
+
+// The list of single reals, each 0 until it is read. A real index selects the element numbered
+// by the index truncated toward zero, so an index such as i + 1 is never stored.
+class RealList {
+ public:
+  Single& operator[](Ext index) { return v_[static_cast<std::size_t>(to_int16(index).value())]; }
+
+ private:
+  std::array<Single, 100> v_{};
+};
+
+}  // namespace
+
+// Sorts a list of reals by exchange of neighbours, then writes the last nonzero quotient of a
+// number by the one after it: the second largest divided by the largest. Every quotient is
+// formed, so a zero divisor anywhere in the sorted list ends the run with its fault. A number
+// that was not read is 0, so with fewer than two numbers the first quotient already faults.
+void neighbour_ratio(Console& con) {
+  Single n;
+  RealList a;
+  con.write("n=");
+  con.read(n);
+  // The array holds 100 numbers: a larger count reads the first 100. It also keeps the counter
+  // i, which stops growing at 16777216, from chasing a bound it can never pass.
+  if (n > 100) n = Single(100);
+
+  // n rounded up numbers are read: the test comes before each one.
+  Single i = Single(0);
+  while (i < n) {
+    con.write("a[");
+    con.write(i);
+    con.write("]=");
+    con.read(a[i]);
+    i = store(i + 1);
+  }
+
+  // n - 1 is not stored: for a count that is not whole it still reaches the last number read.
+  Single ok;
+  do {
+    ok = Single(0);
+    i = Single(0);
+    while (n - 1 > i) {
+      if (a[i] > a[i + 1]) {
+        const Single aux = a[i];
+        a[i] = a[i + 1];
+        a[i + 1] = aux;
+        ok = Single(1);
+      }
+      i = store(i + 1);
+    }
+  } while (ok == 1);
+
+  Single r = store(a[0] / a[1]);
+  i = Single(0);
+  while (n - 1 > i) {
+    const Ext quotient = a[i] / a[i + 1];
+    if (quotient != 0) r = store(quotient);
+    i = store(i + 1);
+  }
+  con.write("RAP=");
+  con.write(r);
+}
 
 }  // namespace exercitii
