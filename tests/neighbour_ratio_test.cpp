@@ -117,18 +117,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FaultCase{"2\n-1e38\n-1e-38\n", "n=" + prompts(2), "Overflow"},
                       FaultCase{"3\n-1e-39\n-4\n-1\n", "n=" + prompts(3), "Overflow"}));
 
-// A number that was not read is 0, like one whose read failed: with fewer than two numbers the
-// first quotient divides by it.
-INSTANTIATE_TEST_SUITE_P(
-    MissingNumbers, NeighbourRatioFault,
-    ::testing::Values(FaultCase{"1\n7\n", "n=a[0]=", "Divide by Zero"},
-                      FaultCase{"0.5\n-7\n", "n=a[0]=", "Divide by Zero"},
-                      FaultCase{"1\n0\n", "n=a[0]=", "Invalid"}, FaultCase{"0\n", "n=", "Invalid"},
-                      FaultCase{"-3\n", "n=", "Invalid"}, FaultCase{"", "n=", "Invalid"},
-                      FaultCase{"x\n", "n=", "Invalid"},
-                      FaultCase{"3\n4\nx\n", "n=" + prompts(3), "Invalid"},
-                      FaultCase{"3\n-4\n", "n=" + prompts(3), "Divide by Zero"},
-                      FaultCase{"1e39\n", "n=" + prompts(100), "Invalid"}));
+// A number whose read failed is 0 and divides like a typed zero.
+INSTANTIATE_TEST_SUITE_P(FailedReads, NeighbourRatioFault,
+                         ::testing::Values(FaultCase{"3\n4\nx\n", "n=" + prompts(3), "Invalid"},
+                                           FaultCase{"3\n-4\n", "n=" + prompts(3),
+                                                     "Divide by Zero"},
+                                           FaultCase{"1e39\n", "n=" + prompts(100), "Invalid"}));
+
+// With fewer than two numbers read there is no pair: nothing is divided and r stays 0.
+INSTANTIATE_TEST_SUITE_P(FewerThanTwoNumbers, NeighbourRatio,
+                         ::testing::Values(Case{"1\n7\n", "n=a[0]=RAP=0"},
+                                           Case{"0.5\n-7\n", "n=a[0]=RAP=0"},
+                                           Case{"1\n0\n", "n=a[0]=RAP=0"}, Case{"0\n", "n=RAP=0"},
+                                           Case{"-3\n", "n=RAP=0"}, Case{"", "n=RAP=0"},
+                                           Case{"x\n", "n=RAP=0"}));
 
 }  // namespace
 }  // namespace exercitii::testing

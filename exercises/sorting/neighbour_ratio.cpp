@@ -21,8 +21,7 @@ class RealList {
 
 // Sorts a list of reals by exchange of neighbours, then writes the last nonzero quotient of a
 // number by the one after it: the second largest divided by the largest. Every quotient is
-// formed, so a zero divisor anywhere in the sorted list ends the run with its fault. A number
-// that was not read is 0, so with fewer than two numbers the first quotient already faults.
+// formed, so a zero divisor anywhere in the sorted list ends the run with its fault.
 void neighbour_ratio(Console& con) {
   Single n;
   RealList a;
@@ -58,7 +57,10 @@ void neighbour_ratio(Console& con) {
     }
   } while (ok == 1);
 
-  Single r = store(a[0] / a[1]);
+  // i now counts the numbers read. With fewer than two there is no pair to divide, and r keeps
+  // its starting value 0.
+  Single r;
+  if (i >= 2) r = store(a[0] / a[1]);
   i = Single(0);
   while (n - 1 > i) {
     const Ext quotient = a[i] / a[i + 1];
