@@ -2,8 +2,41 @@
 
 namespace exercitii {
 
-void circle(Console& /*con*/) {}
+// The area and the length of the circumference of a circle. Each product of three factors is
+// rounded to extended after its first product and to a single real only at the store.
+void circle(Console& con) {
+  const Single pi = Single::from_bits(0x40490FDB);  // the single real nearest to pi
+  Single R;
+  con.write("DATI RAZA=");
+  con.read(R);
+  const Single A = store(pi * R * R);
+  const Single L = store(Ext(2) * pi * R);
+  con.write("A=");
+  con.write(A);
+  con.write("\nL=");
+  con.write(L);
+}
 
-void first_degree_equation(Console& /*con*/) {}
+// The root of a*x + b = 0; a zero coefficient gives one of the two verdicts. The negation comes
+// before the division, so b = 0 gives a zero whose sign is the opposite of a's.
+void first_degree_equation(Console& con) {
+  Single a;
+  Single b;
+  con.write("a=");
+  con.read(a);
+  con.write("b=");
+  con.read(b);
+  if (a == 0) {
+    if (b == 0) {
+      con.write("ecuatie nedeterminata");
+    } else {
+      con.write("ecuatie imposibila");
+    }
+    return;
+  }
+  const Single x = store(-Ext(b) / a);
+  con.write("x=");
+  con.write(x);
+}
 
 }  // namespace exercitii

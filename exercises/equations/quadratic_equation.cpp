@@ -2,6 +2,47 @@
 
 namespace exercitii {
 
-void quadratic_equation(Console& /*con*/) {}
+// The real roots of a*x*x + b*x + c = 0, or of b*x + c = 0 when a is zero. x1 always takes the
+// minus sign in front of the root, so it is the larger root when a is negative. Every root is
+// stored before anything of the answer is written.
+void quadratic_equation(Console& con) {
+  Single a;
+  Single b;
+  Single c;
+  con.write("a=");
+  con.read(a);
+  con.write("b=");
+  con.read(b);
+  con.write("c=");
+  con.read(c);
+  if (a == 0) {
+    if (b != 0) {
+      const Single x = store(-Ext(c) / b);
+      con.write("x=");
+      con.write(x);
+    } else if (c == 0) {
+      con.write("ecuatie nedeterminata");
+    } else {
+      con.write("ecuatie imposibila");
+    }
+    return;
+  }
+  const Single d = store(b * b - Ext(4) * a * c);
+  if (d < 0) {
+    con.write("ecuatie imposibila in R");
+  } else if (d == 0) {
+    const Single x2 = store(-Ext(b) / (Ext(2) * a));
+    const Single x1 = x2;
+    con.write("x1=x2");
+    con.write(x1);
+  } else {
+    const Single x1 = store((-Ext(b) - con.sqrt(d)) / (Ext(2) * a));
+    const Single x2 = store((con.sqrt(d) + -Ext(b)) / (Ext(2) * a));
+    con.write("x1=");
+    con.write(x1);
+    con.write("x2=");
+    con.write(x2);
+  }
+}
 
 }  // namespace exercitii
