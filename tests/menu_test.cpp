@@ -64,13 +64,16 @@ INSTANTIATE_TEST_SUITE_P(SelectsNothing, Choice,
                                            ChoiceCase{"0x\n", ""}, ChoiceCase{"\n\n", ""}));
 
 // The choice is read with the integer syntax and wraps to 16 bits.
-INSTANTIATE_TEST_SUITE_P(NumberSyntax, Choice,
-                         ::testing::Values(ChoiceCase{"0x19\n", credits_screen()},
-                                           ChoiceCase{"65561\n", credits_screen()},
-                                           ChoiceCase{"011\n1\n2\n", "a=b=2"},
-                                           ChoiceCase{"0x12\n7\n2\n", "a=b=r=1c=3"},
-                                           ChoiceCase{"+9\n1\n2\n", "a=b=2"},
-                                           ChoiceCase{"   18\n7\n2\n", "a=b=r=1c=3"}));
+INSTANTIATE_TEST_SUITE_P(
+    NumberSyntax, Choice,
+    ::testing::Values(ChoiceCase{"0x19\n", credits_screen()},
+                      ChoiceCase{"65561\n", credits_screen()}, ChoiceCase{"011\n1\n2\n", "a=b=2"},
+                      ChoiceCase{"0x12\n7\n2\n", "a=b=r=1c=3"}, ChoiceCase{"+9\n1\n2\n", "a=b=2"},
+                      ChoiceCase{"07\n2\n4\n", "a=b=x=-2"},
+                      ChoiceCase{"65537\n3\n4\n5\n", "a=b=c=DA ele pot fi laturile unui triunghi"},
+                      // The rest of the line goes to the first read.
+                      ChoiceCase{"7abc\n", "a=b=ecuatie nedeterminata"},
+                      ChoiceCase{"   18\n7\n2\n", "a=b=r=1c=3"}));
 
 // What follows the choice on its line is taken by the exercise's first reads.
 INSTANTIATE_TEST_SUITE_P(RestOfTheLine, Choice,
