@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "terminal.h"
@@ -36,6 +37,11 @@ bool read_until(int fd, std::string& seen, const std::string& wanted, int timeou
   return true;
 }
 
+// Types `keys` at the terminal.
+bool type(int master, std::string_view keys) {
+  return write(master, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+}
+
 // The program at a pseudo-terminal, typed into like a user would: every prompt shows before
 // anything is typed for it.
 TEST(TerminalSession, PromptIsOnScreenBeforeInputIsTyped) {
@@ -48,14 +54,38 @@ TEST(TerminalSession, PromptIsOnScreenBeforeInputIsTyped) {
   }
   std::string screen;
   EXPECT_TRUE(read_until(master, screen, "Ce doriti?=", 5000)) << screen;
-  ASSERT_EQ(write(master, "2\n", 2), 2);
+  ASSERT_TRUE(type(master, "2\n"));
   EXPECT_TRUE(read_until(master, screen, "a=", 5000)) << screen;
-  ASSERT_EQ(write(master, "-5\n", 3), 3);
+  ASSERT_TRUE(type(master, "-5\n"));
   EXPECT_TRUE(read_until(master, screen, "a este negativ", 5000)) << screen;
   int status = 0;
   waitpid(pid, &status, 0);
   close(master);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A real fault at a terminal: the report waits for Enter before the run ends with status 3.
+TEST(TerminalSession, FaultReportWaitsForEnter) {
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    execl(EXERCITII_PROGRAM, "exercitii", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string screen;
+  ASSERT_TRUE(read_until(master, screen, "Ce doriti?=", 5000)) << screen;
+  ASSERT_TRUE(type(master, "17\n0\n1\n1\n"));
+  EXPECT_TRUE(read_until(master, screen, std::string(kPressEnter), 5000)) << screen;
+  EXPECT_NE(screen.find("exercitii: Floating Point: Divide by Zero\r\n"), std::string::npos)
+      << screen;
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  int status = 0;
+  EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the run must wait for Enter";
+  ASSERT_TRUE(type(master, "\n"));
+  waitpid(pid, &status, 0);
+  close(master);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
 }
 
 class ReportBox : public ::testing::Test {
@@ -94,7 +124,7 @@ TEST_F(ReportBox, AtATerminalWaitsForEnter) {
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_FALSE(done) << "the report must wait until Enter is pressed";
-  ASSERT_EQ(write(master_, "\n", 1), 1);
+  ASSERT_TRUE(type(master_, "\n"));
   shown.join();
   EXPECT_TRUE(done);
   EXPECT_EQ(reported(), "exercitii: Floating Point: Divide by Zero\n" + std::string(kPressEnter));
