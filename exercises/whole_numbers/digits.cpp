@@ -2,8 +2,41 @@
 
 namespace exercitii {
 
-void number_from_digits(Console& /*con*/) {}
+// The number whose digits are read one at a time, the most significant first. The count is
+// tested after each digit, so one digit is read even for a count of 0 or below; any 16-bit value
+// counts as a digit, and the number built wraps in 32 bits.
+void number_from_digits(Console& con) {
+  Int16 n;
+  Int16 a;
+  con.write("n=");
+  con.read(n);
+  Int32 m = 0;
+  Int16 i = 1;
+  // For a count of 32767 the position after the last one wraps to -32768, which would pass the
+  // test forever: the loop ends there instead, after 32767 digits.
+  do {
+    con.write("a=");
+    con.read(a);
+    m = m * 10 + a;
+    i = i + 1;
+  } while (i <= n && i > 0);
+  con.write("nr=");
+  con.write(m);
+}
 
-void count_digits(Console& /*con*/) {}
+// How many decimal digits a number has. The division comes before the test, so 0 counts one
+// digit, and so does every negative number, whose first quotient is not positive.
+void count_digits(Console& con) {
+  Int32 n;
+  con.write("n=");
+  con.read(n);
+  Int32 k = 0;
+  do {
+    n = n / 10;
+    k = k + 1;
+  } while (n > 0);
+  con.write("k=");
+  con.write(k);
+}
 
 }  // namespace exercitii
