@@ -1,7 +1,71 @@
+#include "whole_numbers/sums_of_two_squares.h"
+
 #include "exercises.h"
 
 namespace exercitii {
 
-void sums_of_two_squares(Console& /*con*/) {}
+namespace {
+
+// Half of this bound is 16777216 = 2^24, the first whole number after which adding 1 to a single
+// real gives it back: candidates counted in single reals reach every whole number below it.
+const Ext kCountable = Ext(33554432);
+
+void write_pair(Console& con, Single i, Single j) {
+  con.write("i=");
+  con.write(i);
+  con.write(" j=");
+  con.write(j);
+  con.line_break();
+}
+
+// Input: `n` below 33554432, and the factor by which each member of a pair is multiplied before
+// it is written. For a given i only the largest j with i*i + j*j <= n can complete it, and that
+// j falls as i grows; every member of a pair is at most the square root of n - 1, so the
+// candidates stop where i*i + 1*1 passes n.
+void search_square_pairs(Console& con, Single n, Ext scale) {
+  Single j = Single(1);
+  while (Ext(1) + (Ext(j) + 1) * (Ext(j) + 1) <= n)
+    j = store(Ext(j) + 1);
+  for (Single i = Single(1); Ext(i) * i + 1 <= n; i = store(Ext(i) + 1)) {
+    while (Ext(i) * i + Ext(j) * j > n)
+      j = store(Ext(j) - 1);
+    if (Ext(i) * i + Ext(j) * j == n) write_pair(con, store(Ext(i) * scale), store(Ext(j) * scale));
+  }
+}
+
+}  // namespace
+
+void write_square_pairs_pass_by_pass(Console& con, Single n) {
+  if (Ext(n) >= kCountable) return;
+  Single i = Single(1);
+  do {
+    Single j = Single(1);
+    do {
+      if (Ext(i) * i + Ext(j) * j == n) write_pair(con, i, j);
+      j = store(Ext(j) + 1);
+    } while (!(Ext(n) / 2 < j));
+    i = store(Ext(i) + 1);
+  } while (!(Ext(n) / 2 < i));
+}
+
+// From 33554432 up a single real is a multiple of 4, and a sum of two squares is a multiple of 4
+// only when both numbers are even: the pairs of n are those of n/4, doubled.
+void write_square_pairs(Console& con, Single n) {
+  Single m = n;
+  Ext scale = 1;
+  while (Ext(m) >= kCountable) {
+    m = store(Ext(m) / 4);
+    scale = scale * 2;
+  }
+  search_square_pairs(con, m, scale);
+}
+
+// Every pair of positive whole numbers whose squares add up to the number read.
+void sums_of_two_squares(Console& con) {
+  Single n;
+  con.write("nr=");
+  con.read(n);
+  write_square_pairs(con, n);
+}
 
 }  // namespace exercitii
