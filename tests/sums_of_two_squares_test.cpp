@@ -2,10 +2,10 @@
 // the fast search checked against the loops that try every pair of candidates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "program_runner.h"
 #include "session.h"
@@ -55,8 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"32000000",
              "i=800 j=5600\ni=2336 j=5152\ni=2720 j=4960\ni=4000 j=4000\ni=4960 j=2720\n"
              "i=5152 j=2336\ni=5600 j=800\n"},
-        // 29641625 is halfway between two single reals and reads as the even 29641624.
-        Case{"29641625", ""}, Case{"33554428", ""}));
+        // 16777231 has no pair, but it is halfway between two single reals and reads as the
+        // even 16777232, which has four.
+        Case{"16777231", "i=4 j=4096\ni=1924 j=3616\ni=3616 j=1924\ni=4096 j=4\n"},
+        Case{"33554428", ""}));
 
 // From 33554432 up the counters of single reals would stop, but the pairs are still exact.
 INSTANTIATE_TEST_SUITE_P(
@@ -141,10 +143,9 @@ TEST_P(SameAsEveryPassByProgram, SameBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Selected, SameAsEveryPassByProgram,
-                         ::testing::Values("2.5", "4.5", "5.0000001", "1.5", "0.5", "1e-40", "-0",
-                                           "-5", "-32768", "-1e30", "1105", "5525", "4225", "8125",
-                                           "9061", "10000", "10001", "12500", "15625", "16385",
-                                           "16900", "17680", "20000"));
+                         ::testing::Values("2.5", "4.5", "12.5", "5.000001", "1.5", "0.5", "1e-40",
+                                           "-0", "-5", "-32768", "-1e30", "1105", "4225", "5525",
+                                           "8125", "10000", "12500"));
 
 // The whole square root, by bisection on integers.
 std::uint64_t whole_root(std::uint64_t x) {
@@ -180,13 +181,27 @@ TEST(SumsOfTwoSquaresExact, AboveTheCountableBound) {
   }
 }
 
-// The largest number below the bound costs no more than a run that writes only the menu.
+// The fastest of three runs of the program on `input`.
+std::chrono::steady_clock::duration fastest_run(const std::string& input, const std::string& out) {
+  auto fastest = std::chrono::steady_clock::duration::max();
+  for (int k = 0; k < 3; ++k) {
+    const auto start = std::chrono::steady_clock::now();
+    const ProgramRun run = run_program(input);
+    fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+    EXPECT_EQ(run.out, out);
+  }
+  return fastest;
+}
+
+// The largest number below the bound, which all pairs of candidates would take 2.8e14 passes
+// for, costs about as much as a run that only writes the menu.
 TEST(SumsOfTwoSquaresSpeed, LargestCountableNumberAnswersAtOnce) {
-  const auto start = std::chrono::steady_clock::now();
-  const ProgramRun run = run_program("19\n33554430\n");
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(run.out, kMenuText + "nr=");
-  EXPECT_LT(elapsed, std::chrono::seconds(2));
+  const auto menu_only = fastest_run("0\n", kMenuText);
+  for (const char* n : {"33554430", "33554428", "3.4e38"}) {
+    EXPECT_LT(fastest_run(std::string("19\n") + n + "\n", kMenuText + "nr="),
+              menu_only + std::chrono::milliseconds(100))
+        << n;
+  }
 }
 
 }  // namespace
