@@ -6,8 +6,8 @@ namespace exercitii {
 
 namespace {
 
-// Half of this bound is 16777216 = 2^24, the first whole number after which adding 1 to a single
-// real gives it back: candidates counted in single reals reach every whole number below it.
+// Counters held as single reals count exactly up to 16777216 = 2^24, where adding 1 gives 2^24
+// again; loops that count up to half of n therefore end only for n below twice that.
 const Ext kCountable = Ext(33554432);
 
 void write_pair(Console& con, Single i, Single j) {
@@ -24,11 +24,13 @@ void write_pair(Console& con, Single i, Single j) {
 // candidates stop where i*i + 1*1 passes n.
 void search_square_pairs(Console& con, Single n, Ext scale) {
   Single j = Single(1);
-  while (Ext(1) + (Ext(j) + 1) * (Ext(j) + 1) <= n)
+  while (Ext(1) + (Ext(j) + 1) * (Ext(j) + 1) <= n) {
     j = store(Ext(j) + 1);
+  }
   for (Single i = Single(1); Ext(i) * i + 1 <= n; i = store(Ext(i) + 1)) {
-    while (Ext(i) * i + Ext(j) * j > n)
+    while (Ext(i) * i + Ext(j) * j > n) {
       j = store(Ext(j) - 1);
+    }
     if (Ext(i) * i + Ext(j) * j == n) write_pair(con, store(Ext(i) * scale), store(Ext(j) * scale));
   }
 }
