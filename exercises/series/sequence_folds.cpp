@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "exercises.h"
 
 namespace exercitii {
