@@ -2,6 +2,30 @@
 
 namespace exercitii {
 
-void halving_mean(Console& /*con*/) {}
+// A running mean in which each positive number after the first is averaged with the mean so far;
+// at least two numbers are read, and as many as the whole part of n when it is larger. The counter
+// is a single real and stops growing at 16777216, so the loop also ends once a pass leaves it as
+// it was: any count of 16777216 or more reads 16777216 numbers.
+void halving_mean(Console& con) {
+  Single n;
+  Single i = Single(2);
+  Single a1;
+  Single a;
+  con.write("n=");
+  con.read(n);
+  con.write("a=");
+  con.read(a1);
+  Single p = a1;
+  Single last;
+  do {
+    con.write("a=");
+    con.read(a);
+    last = i;
+    i = store(i + 1);
+    if (a > 0) p = store((p + a) / 2);
+  } while (i <= n && i != last);
+  con.write("Ma=");
+  con.write(p);
+}
 
 }  // namespace exercitii

@@ -2,10 +2,72 @@
 
 namespace exercitii {
 
-void reciprocal_squares_sum(Console& /*con*/) {}
+// Both series sums test their bound after the body, so a bound below 2 still sums one term. The
+// loop also ends once a pass leaves the counter i as it was: i is a single real and stops growing
+// at 16777216, so every bound of 16777216 or more sums the terms of the bound 16777216. And it
+// ends once a pass leaves E as it was: the terms only shrink from there on, so no later pass could
+// change E, and a bound of millions costs only the passes that still add to the sum.
 
-void fraction_series_sum(Console& /*con*/) {}
+// The sum of 1/(i*i) for i from 1 to the whole part of n.
+void reciprocal_squares_sum(Console& con) {
+  Single n;
+  Single i = Single(1);
+  Single E = Single(0);
+  con.write("n=");
+  con.read(n);
+  Single last_i;
+  Single last_E;
+  do {
+    last_E = E;
+    E = store(Ext(1) / (i * i) + E);
+    last_i = i;
+    i = store(i + 1);
+  } while (i <= n && i != last_i && E != last_E);
+  con.write("E=");
+  con.write(E);
+}
 
-void three_reciprocals(Console& /*con*/) {}
+// The sum of t/((t+1)*(t+2)) for t from 1 to the whole part of n: in pass t, j is t, a is t+1
+// and k is t+2. Where k can no longer grow, the last two terms exceed the one before them, but at
+// about 6e-8 they are far below the 4.8e-7 that a term needs to change E, near 13.4 by then.
+void fraction_series_sum(Console& con) {
+  Single n;
+  Single i = Single(1);
+  Single j = Single(1);
+  Single k = Single(2);
+  Single E = Single(0);
+  con.write("n=");
+  con.read(n);
+  Single last_i;
+  Single last_E;
+  do {
+    const Single a = k;
+    last_i = i;
+    i = store(i + 1);
+    k = store(k + 1);
+    last_E = E;
+    E = store(j / (a * k) + E);
+    j = store(j + 1);
+  } while (i <= n && i != last_i && E != last_E);
+  con.write("E=");
+  con.write(E);
+}
+
+// 1/x + 1/y + 1/z, with no test of the inputs: a zero is the division by zero, and a sum beyond
+// the single-real range is the overflow of the store.
+void three_reciprocals(Console& con) {
+  Single x;
+  Single y;
+  Single z;
+  con.write("x=");
+  con.read(x);
+  con.write("y=");
+  con.read(y);
+  con.write("z=");
+  con.read(z);
+  const Single E = store(Ext(1) / x + Ext(1) / y + Ext(1) / z);
+  con.write("E=");
+  con.write(E);
+}
 
 }  // namespace exercitii
