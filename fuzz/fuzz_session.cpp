@@ -2,7 +2,8 @@
 // input. The run is made twice, with the input delivered all at once and a byte at a time, as a
 // pipe and a slow terminal would deliver it: both must end by themselves, normally or by one of
 // the arithmetic faults, and both must write the same bytes, show the same reports and end the
-// same way. A crash, a sanitizer report or a run that does not end is a finding.
+// same way (a run that writes more than a MiB is made once). A crash, a sanitizer report or a run
+// that does not end is a finding.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -93,6 +94,8 @@ Run run(std::string_view input, std::size_t chunk) {
   return r;
 }
 
+constexpr std::size_t kLongOutput = 1 << 20;
+
 [[noreturn]] void finding(const char* what) {
   std::fprintf(stderr, "finding: %s\n", what);
   std::abort();
@@ -103,9 +106,12 @@ Run run(std::string_view input, std::size_t chunk) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const Run whole = run(input, input.size() + 1);
-  const Run bytewise = run(input, 1);
   // The output never refuses bytes here, so no run may end by an output error.
   if (whole.outcome.ending == Ending::output_error) finding("the run ended by an output error");
+  // A run that writes this much spends its time in a loop after its reads, not in them (a count
+  // of millions of prompts); it is not repeated, to keep the fuzzer fast.
+  if (whole.digest.output_bytes > kLongOutput) return 0;
+  const Run bytewise = run(input, 1);
   if (whole.outcome.ending != bytewise.outcome.ending) finding("the ending depends on delivery");
   if (whole.outcome.ending == Ending::real_fault &&
       whole.outcome.real_fault != bytewise.outcome.real_fault) {
