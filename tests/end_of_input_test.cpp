@@ -19,11 +19,25 @@
 namespace exercitii::testing {
 namespace {
 
+// The output of a run, cut short at its first kLongest bytes: a run that writes that much is in
+// a loop of millions of prompts, which would make the cuts of its input slow without showing
+// anything new. The bytes kept do not depend on how the console divides its output, so runs cut
+// short compare just as whole runs do.
+class CappedOutput : public OutputStream {
+ public:
+  static constexpr std::size_t kLongest = 64 * 1024;
+  void write(std::string_view bytes) override {
+    text.append(bytes.substr(0, kLongest - text.size()));
+    if (text.size() >= kLongest) throw OutputError();
+  }
+  std::string text;
+};
+
 // The input a byte at a time, noting for every byte asked for how much output had been
 // written by then (the console shows its output before it waits for input).
 class TracingInput : public InputStream {
  public:
-  TracingInput(std::string_view bytes, const StringOutput& out) : bytes_(bytes), out_(out) {}
+  TracingInput(std::string_view bytes, const CappedOutput& out) : bytes_(bytes), out_(out) {}
   bool fill(std::string& buffer) override {
     shown_before_byte.push_back(out_.text.size());
     if (pos_ >= bytes_.size()) return false;
@@ -35,7 +49,7 @@ class TracingInput : public InputStream {
 
  private:
   std::string_view bytes_;
-  const StringOutput& out_;
+  const CappedOutput& out_;
   std::size_t pos_ = 0;
 };
 
@@ -45,7 +59,7 @@ struct TracedRun {
 };
 
 TracedRun traced_run(std::string_view input) {
-  StringOutput out;
+  CappedOutput out;
   TracingInput in(input, out);
   RecordingBox box;
   Console con(in, out, box);
@@ -55,6 +69,23 @@ TracedRun traced_run(std::string_view input) {
   r.session.reports = std::move(box.reports);
   r.shown_before_byte = std::move(in.shown_before_byte);
   return r;
+}
+
+// The input delivered at once, as from a pipe.
+Session capped_run(std::string_view input) {
+  StringInput in(input);
+  CappedOutput out;
+  RecordingBox box;
+  Console con(in, out, box);
+  Session s;
+  s.outcome = run_session(con);
+  s.out = std::move(out.text);
+  s.reports = std::move(box.reports);
+  return s;
+}
+
+bool cut_short(const Session& s) {
+  return s.out.size() >= CappedOutput::kLongest;
 }
 
 void expect_same_run(const Session& actual, const Session& expected) {
@@ -100,15 +131,15 @@ TEST_P(EndOfInput, EveryCutEndsAsTheWholeInputWentUpToIt) {
   for (std::size_t cut = 0; cut <= last_cut; ++cut) {
     const std::string part = input.substr(0, cut);
     SCOPED_TRACE("cut input " + ::testing::PrintToString(part));
-    const Session run = run_session_on(part);
+    const Session run = capped_run(part);
     if (cut < shown.size() && cut < input.size()) {
       const std::size_t common = shown[cut];
       EXPECT_EQ(run.out.substr(0, common), whole.session.out.substr(0, common));
     } else {
       expect_same_run(run, whole.session);
     }
-    EXPECT_NE(run.outcome.ending, Ending::output_error);
-    expect_same_run(run, run_session_on(part + " \t\n"));
+    EXPECT_EQ(run.outcome.ending == Ending::output_error, cut_short(run));
+    expect_same_run(run, capped_run(part + " \t\n"));
   }
 }
 
