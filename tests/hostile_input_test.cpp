@@ -14,6 +14,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "console.h"
 #include "program_runner.h"
@@ -24,17 +25,31 @@ namespace {
 
 constexpr std::size_t kMillion = 1000000;
 
-std::string times(std::size_t n, std::string_view piece) {
-  std::string s;
-  s.reserve(n * piece.size());
-  for (std::size_t k = 0; k < n; ++k)
-    s.append(piece);
-  return s;
-}
+using namespace std::string_view_literals;
+
+// An input made of a head, a piece repeated `count` times and a tail; it is built when the test
+// runs, not when the test program starts.
+struct Pattern {
+  std::string_view head;
+  std::string_view piece;
+  std::size_t count;
+  std::string_view tail;
+
+  std::string bytes() const {
+    std::string s;
+    s.reserve(head.size() + count * piece.size() + tail.size());
+    s.append(head);
+    for (std::size_t k = 0; k < count; ++k) {
+      s.append(piece);
+    }
+    s.append(tail);
+    return s;
+  }
+};
 
 struct Case {
   const char* name;
-  std::string input;
+  Pattern input;
   const char* answer;  // what follows the menu and its prompt
 };
 
@@ -45,7 +60,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 class HostileInput : public ::testing::TestWithParam<Case> {};
 
 TEST_P(HostileInput, EndsNormallyWithTheDefinedAnswer) {
-  const ProgramRun run = run_program(GetParam().input);
+  const ProgramRun run = run_program(GetParam().input.bytes());
   EXPECT_EQ(run.out, kMenuText + GetParam().answer);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.err, "");
@@ -60,59 +75,45 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
 INSTANTIATE_TEST_SUITE_P(
     MillionDigitIntegers, HostileInput,
     ::testing::Values(
-        Case{"ChoiceWrapsToItsLastDigits", "1" + times(kMillion, "0") + "9\n3\n4\n", "a=b=4"},
-        Case{"NinesReadAsMinusOne", "22\n1\n" + times(kMillion, "9") + "\n", "n=a[0]=-1 "},
-        Case{"NegatedNinesReadAsOne", "22\n1\n-" + times(kMillion, "9") + "\n", "n=a[0]=1 "},
-        Case{"Hexadecimal", "22\n1\n0x" + times(kMillion, "F") + "\n", "n=a[0]=-1 "},
-        Case{"Octal", "22\n1\n0" + times(kMillion, "7") + "\n", "n=a[0]=-1 "},
-        Case{"LeadingZerosKeepTheValue", "22\n1\n" + times(kMillion, "0") + "17\n", "n=a[0]=15 "}),
+        Case{"ChoiceWrapsToItsLastDigits", {"1", "0", kMillion, "9\n3\n4\n"}, "a=b=4"},
+        Case{"NinesReadAsMinusOne", {"22\n1\n", "9", kMillion, "\n"}, "n=a[0]=-1 "},
+        Case{"NegatedNinesReadAsOne", {"22\n1\n-", "9", kMillion, "\n"}, "n=a[0]=1 "},
+        Case{"Hexadecimal", {"22\n1\n0x", "F", kMillion, "\n"}, "n=a[0]=-1 "},
+        Case{"Octal", {"22\n1\n0", "7", kMillion, "\n"}, "n=a[0]=-1 "},
+        Case{"LeadingZerosKeepTheValue", {"22\n1\n", "0", kMillion, "17\n"}, "n=a[0]=15 "}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     MillionDigitReals, HostileInput,
     ::testing::Values(
-        Case{"ReadsAsTheLargestSingle", "9\n" + times(kMillion, "9") + "\n1\n", "a=b=3.402823e+38"},
-        Case{"NegativeReadsAsMinusTheLargest", "9\n-" + times(kMillion, "9") + "\n-1\n", "a=b=-1"},
-        Case{"AllAfterThePointReadsAsZero", "24\n2\n0." + times(kMillion, "0") + "1\n1\n",
+        Case{"ReadsAsTheLargestSingle", {"9\n", "9", kMillion, "\n1\n"}, "a=b=3.402823e+38"},
+        Case{"NegativeReadsAsMinusTheLargest", {"9\n-", "9", kMillion, "\n-1\n"}, "a=b=-1"},
+        Case{"AllAfterThePointReadsAsZero",
+             {"24\n2\n0.", "0", kMillion, "1\n1\n"},
              "n=a[0]=a[1]=RAP=0"},
-        Case{"ExponentReadsAsTheLargest", "9\n1e" + times(kMillion, "9") + "\n5\n",
-             "a=b=3.402823e+38"},
-        Case{"NegativeExponentReadsAsZero", "9\n1e-" + times(kMillion, "9") + "\n5\n", "a=b=5"}),
+        Case{"ExponentReadsAsTheLargest", {"9\n1e", "9", kMillion, "\n5\n"}, "a=b=3.402823e+38"},
+        Case{"NegativeExponentReadsAsZero", {"9\n1e-", "9", kMillion, "\n5\n"}, "a=b=5"}),
     case_name);
 
-INSTANTIATE_TEST_SUITE_P(MillionBlanksAndLetters, HostileInput,
-                         ::testing::Values(Case{"BlankLinesBeforeTheChoice",
-                                                times(kMillion, "\n") + "9\n3\n4\n", "a=b=4"},
-                                           Case{"EveryKindOfBlankBetweenNumbers",
-                                                "9\n3" + times(kMillion, " \t\n\v\f\r") + "4",
-                                                "a=b=4"},
-                                           Case{"OnlyBlankLines", times(kMillion, "\n"), ""},
-                                           Case{"LettersAsTheChoice", times(kMillion, "x"), ""},
-                                           Case{"LettersWhereANumberIsRead",
-                                                "9\n" + times(kMillion, "x") + "\n", "a=b=0"}),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(
+    MillionBlanksAndLetters, HostileInput,
+    ::testing::Values(
+        Case{"BlankLinesBeforeTheChoice", {"", "\n", kMillion, "9\n3\n4\n"}, "a=b=4"},
+        Case{"EveryKindOfBlankBetweenNumbers", {"9\n3", " \t\n\v\f\r", kMillion, "4"}, "a=b=4"},
+        Case{"OnlyBlankLines", {"", "\n", kMillion, ""}, ""},
+        Case{"LettersAsTheChoice", {"", "x", kMillion, ""}, ""},
+        Case{"LettersWhereANumberIsRead", {"9\n", "x", kMillion, "\n"}, "a=b=0"}),
+    case_name);
 
 // NUL and every byte from 128 up are neither blanks nor digits: a read that meets one fails.
-INSTANTIATE_TEST_SUITE_P(NulAndHighBytes, HostileInput,
-                         ::testing::Values(Case{"NulBeforeANumber",
-                                                std::string("9\n\0"
-                                                            "3\n4\n",
-                                                            7),
-                                                "a=b=0"},
-                                           Case{"NulEndsANumber",
-                                                std::string("9\n3\0"
-                                                            "4\n",
-                                                            7),
-                                                "a=b=3"},
-                                           Case{"NulAsTheChoice",
-                                                std::string("\0"
-                                                            "9\n",
-                                                            3),
-                                                ""},
-                                           Case{"MillionNuls", std::string(kMillion, '\0'), ""},
-                                           Case{"MillionHighBytes", times(kMillion, "\xff\x80\xb5"),
-                                                ""}),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(
+    NulAndHighBytes, HostileInput,
+    ::testing::Values(Case{"NulBeforeANumber", {"9\n"sv, "\0"sv, 1, "3\n4\n"sv}, "a=b=0"},
+                      Case{"NulEndsANumber", {"9\n3"sv, "\0"sv, 1, "4\n"sv}, "a=b=3"},
+                      Case{"NulAsTheChoice", {""sv, "\0"sv, 1, "9\n"sv}, ""},
+                      Case{"MillionNuls", {""sv, "\0"sv, kMillion, ""sv}, ""},
+                      Case{"MillionHighBytes", {"", "\xff\x80\xb5", kMillion, ""}, ""}),
+    case_name);
 
 TEST(HostileBytes, NoHighByteIsABlankOrADigit) {
   for (int byte = 128; byte <= 255; ++byte) {
@@ -125,29 +126,32 @@ TEST(HostileBytes, NoHighByteIsABlankOrADigit) {
 }
 
 struct WideCase {
-  std::string input;
+  Pattern input;
   std::int32_t value32;
   std::int16_t value16;
 };
 
 void PrintTo(const WideCase& c, std::ostream* os) {
-  *os << c.input.size() << " bytes from " << ::testing::PrintToString(c.input.substr(0, 8));
+  *os << ::testing::PrintToString(std::string(c.input.head)) << ", " << c.input.count << " times "
+      << ::testing::PrintToString(std::string(c.input.piece)) << ", "
+      << ::testing::PrintToString(std::string(c.input.tail));
 }
 
 class MillionDigitRead : public ::testing::TestWithParam<WideCase> {};
 
 TEST_P(MillionDigitRead, KeepsTheValueModuloTwoToThe32) {
   const WideCase& c = GetParam();
+  const std::string input = c.input.bytes();
   RecordingBox box;
   StringOutput out;
-  StringInput in32(c.input);
+  StringInput in32(input);
   Console con32(in32, out, box);
   Int32 v32;
   con32.read(v32);
   EXPECT_EQ(v32.value(), c.value32);
   EXPECT_FALSE(con32.failed());
 
-  StringInput in16(c.input);
+  StringInput in16(input);
   Console con16(in16, out, box);
   Int16 v16;
   con16.read(v16);
@@ -156,12 +160,12 @@ TEST_P(MillionDigitRead, KeepsTheValueModuloTwoToThe32) {
 
 INSTANTIATE_TEST_SUITE_P(
     Wraps, MillionDigitRead,
-    ::testing::Values(WideCase{times(kMillion, "9"), -1, -1},
-                      WideCase{"-" + times(kMillion, "9"), 1, 1},
-                      WideCase{"1" + times(kMillion, "0") + "65537\n", 65537, 1},
-                      WideCase{"1" + times(kMillion, "0") + "2147483648\n", -2147483647 - 1, 0},
-                      WideCase{"0x" + times(kMillion, "0") + "7fffffff", 2147483647, -1},
-                      WideCase{"0" + times(kMillion, "7") + "1", -7, -7}));
+    ::testing::Values(WideCase{{"", "9", kMillion, ""}, -1, -1},
+                      WideCase{{"-", "9", kMillion, ""}, 1, 1},
+                      WideCase{{"1", "0", kMillion, "65537\n"}, 65537, 1},
+                      WideCase{{"1", "0", kMillion, "2147483648\n"}, -2147483647 - 1, 0},
+                      WideCase{{"0x", "0", kMillion, "7fffffff"}, 2147483647, -1},
+                      WideCase{{"0", "7", kMillion, "1"}, -7, -7}));
 
 // The program on `input`, measured while it waits for more: once everything is written and the
 // output ends with `waiting_at` (a prompt, shown before the read waits), the peak resident memory
@@ -246,7 +250,7 @@ Measured run_measured(const std::string& input, std::string_view waiting_at) {
 // in quadratic time, fails by a wide margin.
 struct ScalingCase {
   const char* name;
-  std::string (*input)(std::size_t n);
+  Pattern input;           // its count is replaced by the two sizes
   const char* waiting_at;  // the prompt after the long part
   const char* answer;      // the whole output after the menu, once the input ends there
 };
@@ -259,8 +263,11 @@ class InputSize : public ::testing::TestWithParam<ScalingCase> {};
 
 TEST_P(InputSize, LinearTimeBoundedMemory) {
   const ScalingCase& c = GetParam();
-  const Measured small = run_measured(c.input(kMillion), c.waiting_at);
-  const Measured large = run_measured(c.input(16 * kMillion), c.waiting_at);
+  Pattern input = c.input;
+  input.count = kMillion;
+  const Measured small = run_measured(input.bytes(), c.waiting_at);
+  input.count = 16 * kMillion;
+  const Measured large = run_measured(input.bytes(), c.waiting_at);
   EXPECT_EQ(small.out, kMenuText + c.answer);
   EXPECT_EQ(large.out, kMenuText + c.answer);
   EXPECT_EQ(small.exit_status, 0);
@@ -279,15 +286,10 @@ std::string scaling_name(const ::testing::TestParamInfo<ScalingCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hostile, InputSize,
-    ::testing::Values(
-        ScalingCase{"DigitsOfTheChoice", [](std::size_t n) { return "1" + times(n, "0") + "9\n"; },
-                    "a=", "a=b=0"},
-        ScalingCase{"DigitsOfAReal", [](std::size_t n) { return "9\n" + times(n, "9") + "\n"; },
-                    "b=", "a=b=3.402823e+38"},
-        ScalingCase{"FractionDigits",
-                    [](std::size_t n) { return "9\n-0." + times(n, "0") + "1\n"; }, "b=", "a=b=0"},
-        ScalingCase{"BlankLines", [](std::size_t n) { return times(n, "\n") + "9\n"; },
-                    "a=", "a=b=0"}),
+    ::testing::Values(ScalingCase{"DigitsOfTheChoice", {"1", "0", 0, "9\n"}, "a=", "a=b=0"},
+                      ScalingCase{"DigitsOfAReal", {"9\n", "9", 0, "\n"}, "b=", "a=b=3.402823e+38"},
+                      ScalingCase{"FractionDigits", {"9\n-0.", "0", 0, "1\n"}, "b=", "a=b=0"},
+                      ScalingCase{"BlankLines", {"", "\n", 0, "9\n"}, "a=", "a=b=0"}),
     scaling_name);
 
 }  // namespace
