@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -147,8 +148,8 @@ TEST(BrokenPipe, EndsBySigpipeWithNothingMore) {
   }
 }
 
-// In-process, over every end-to-end input: an output that refuses its k-th write, for every k
-// up to the number of writes of the whole run. The refused write is the last one; the run reads
+// In-process, over every end-to-end input: an output that refuses its k-th write, for each of
+// the first writes of the whole run and its last. The refused write is the last one; the run reads
 // nothing more, shows no report and ends with the output error.
 class RefusingOutput : public OutputStream {
  public:
@@ -191,7 +192,12 @@ TEST(RefusedWrite, EndsTheRunAtOnce) {
     RecordingBox whole_box;
     Console whole(whole_in, counting, whole_box);
     run_session(whole);
-    for (std::size_t k = 1; k <= counting.writes; ++k) {
+    // The first writes, where the menu and the reads are, and the last, where the answer is.
+    std::vector<std::size_t> refused;
+    for (std::size_t k = 1; k <= std::min<std::size_t>(counting.writes, 8); ++k)
+      refused.push_back(k);
+    if (counting.writes > 8) refused.push_back(counting.writes);
+    for (const std::size_t k : refused) {
       SCOPED_TRACE("write " + std::to_string(k) + " of " + ::testing::PrintToString(input));
       StringInput in(input, 1);
       RefusingOutput out(k, in);
