@@ -149,8 +149,10 @@ TEST(BrokenPipe, EndsBySigpipeWithNothingMore) {
 }
 
 // In-process, over every end-to-end input: an output that refuses its k-th write, for each of
-// the first writes of the whole run and its last. The refused write is the last one; the run reads
-// nothing more, shows no report and ends with the output error.
+// the first kRefusals writes of the run, and the last when it has fewer. The refused write is the
+// last one; the run reads nothing more, shows no report and ends with the output error.
+constexpr std::size_t kRefusals = 16;
+
 class RefusingOutput : public OutputStream {
  public:
   RefusingOutput(std::size_t refused, const StringInput& in) : refused_(refused), in_(in) {}
@@ -167,12 +169,6 @@ class RefusingOutput : public OutputStream {
   const StringInput& in_;
 };
 
-class CountingOutput : public OutputStream {
- public:
-  void write(std::string_view) override { ++writes; }
-  std::size_t writes = 0;
-};
-
 std::vector<std::string> seeds() {
   std::vector<std::string> inputs;
   std::error_code ignored;
@@ -187,23 +183,18 @@ TEST(RefusedWrite, EndsTheRunAtOnce) {
   const std::vector<std::string> inputs = seeds();
   ASSERT_FALSE(inputs.empty());
   for (const std::string& input : inputs) {
-    StringInput whole_in(input, 1);
-    CountingOutput counting;
-    RecordingBox whole_box;
-    Console whole(whole_in, counting, whole_box);
-    run_session(whole);
-    // The first writes, where the menu and the reads are, and the last, where the answer is.
-    std::vector<std::size_t> refused;
-    for (std::size_t k = 1; k <= std::min<std::size_t>(counting.writes, 8); ++k)
-      refused.push_back(k);
-    if (counting.writes > 8) refused.push_back(counting.writes);
-    for (const std::size_t k : refused) {
+    for (std::size_t k = 1; k <= kRefusals; ++k) {
       SCOPED_TRACE("write " + std::to_string(k) + " of " + ::testing::PrintToString(input));
       StringInput in(input, 1);
       RefusingOutput out(k, in);
       RecordingBox box;
       Console con(in, out, box);
-      EXPECT_EQ(run_session(con).ending, Ending::output_error);
+      const Ending ending = run_session(con).ending;
+      if (out.writes < k) {  // the whole run had fewer writes
+        EXPECT_NE(ending, Ending::output_error);
+        break;
+      }
+      EXPECT_EQ(ending, Ending::output_error);
       EXPECT_EQ(out.writes, k);
       EXPECT_EQ(in.fills(), out.fills_when_refused);
       EXPECT_TRUE(box.reports.empty());
