@@ -7,7 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -46,9 +50,34 @@ void check(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(what);
 }
 
+// Inputs longer than this are left out of the recording: the fuzzer's seeds are small files.
+constexpr std::size_t kLongestRecorded = 4096;
+
+// When EXERCITII_RECORD_INPUTS names a directory, every input given to the program is kept there
+// in a file named by a digest of its bytes, so that equal inputs are kept once. The file is
+// written under a name of its own and then renamed, for test processes running side by side.
+void record_input(std::string_view input) {
+  const char* dir = std::getenv("EXERCITII_RECORD_INPUTS");
+  if (dir == nullptr || *dir == '\0' || input.size() > kLongestRecorded) return;
+  std::uint64_t hash = 14695981039346656037ULL;  // 64-bit FNV-1a
+  for (const char c : input)
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  char name[17];
+  std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(hash));
+  const std::filesystem::path file = std::filesystem::path(dir) / name;
+  const std::filesystem::path part = file.string() + "." + std::to_string(getpid());
+  {
+    std::ofstream out(part, std::ios::binary);
+    out.write(input.data(), static_cast<std::streamsize>(input.size()));
+    check(out.good(), "recording an input");
+  }
+  std::filesystem::rename(part, file);
+}
+
 }  // namespace
 
 ProgramRun run_program(std::string_view input) {
+  record_input(input);
   int in_pipe[2];
   int out_pipe[2];
   int err_pipe[2];

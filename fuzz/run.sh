@@ -1,0 +1,48 @@
+#!/bin/sh
+# Builds the fuzz target (preset fuzz, in build-fuzz/) and fuzzes the program for a bounded time:
+#   fuzz/run.sh [seconds]        (default 120)
+# starting from the committed seeds in fuzz/corpus/ with the dictionary fuzz/exercitii.dict. The
+# seeds are only read; what the fuzzer adds goes to a temporary directory that is removed at the
+# end. Exits non-zero on any finding: a crash, a sanitizer report, a leak, a run slower than
+# EXERCITII_FUZZ_TIMEOUT seconds (default 10) or above EXERCITII_FUZZ_RSS_MB of memory (default
+# 1024). The input of each finding is kept in fuzz-out/; replay one with
+#   build-fuzz/fuzz/exercitii_fuzz fuzz-out/<file>
+# The fuzzer runs EXERCITII_FUZZ_JOBS processes side by side (default: half the cores, at most 8).
+set -eu
+seconds=${1:-120}
+timeout=${EXERCITII_FUZZ_TIMEOUT:-10}
+rss_mb=${EXERCITII_FUZZ_RSS_MB:-1024}
+cores=$(nproc)
+jobs=${EXERCITII_FUZZ_JOBS:-$(( cores / 2 > 8 ? 8 : (cores / 2 < 1 ? 1 : cores / 2) ))}
+cd "$(dirname "$0")/.."
+
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz/run.sh: clang++ is needed (Debian packages clang and libclang-rt-14-dev)" >&2
+  exit 2
+fi
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$cores"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT INT TERM
+mkdir -p fuzz-out
+
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+set -- "$work" fuzz/corpus \
+  -dict=fuzz/exercitii.dict \
+  -max_total_time="$seconds" \
+  -timeout="$timeout" \
+  -rss_limit_mb="$rss_mb" \
+  -artifact_prefix=fuzz-out/ \
+  -print_final_stats=1
+if [ "$jobs" -gt 1 ]; then
+  # In fork mode libFuzzer goes on after a timeout, a memory excess or a crash unless told not to.
+  set -- "$@" -fork="$jobs" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0
+fi
+status=0
+./build-fuzz/fuzz/exercitii_fuzz "$@" </dev/null || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "fuzz/run.sh: finding (libFuzzer exit status $status); the input is in fuzz-out/" >&2
+  exit 1
+fi
+echo "fuzz/run.sh: no finding in ${seconds} s"
