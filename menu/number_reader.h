@@ -4,6 +4,7 @@
 // one implementation.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "reals.h"
@@ -61,6 +62,16 @@ long double scale_by_power_of_ten(long double v, std::int64_t e);
 // The store at the end of a real read: values beyond the single range are clamped to its
 // largest value, so no infinity is ever read.
 Single clamp_to_single(long double v);
+
+// v = v * 10 + digit, each step rounded to extended precision. Past about 4932 digits that would
+// leave the extended range; such a digit cannot change the value any more and is dropped, and
+// false tells the caller to account for it in the decimal exponent instead.
+inline bool add_digit(long double& v, int c) {
+  const long double next = v * 10.0L + static_cast<long double>(c - '0');
+  if (std::isinf(next)) return false;
+  v = next;
+  return true;
+}
 
 // Skips the blanks before a number and takes its sign, if any; false when the input ends among
 // the blanks.
@@ -135,17 +146,14 @@ Parsed<Single> parse_real(Source& in) {
   bool any_digit = false;
   while (detail::is_digit(c = in.peek())) {
     in.take();
-    v = v * 10.0L;
-    v = v + static_cast<long double>(c - '0');
+    if (!detail::add_digit(v, c)) e += 1;
     any_digit = true;
   }
   if (c == '.') {
     in.take();
     while (detail::is_digit(c = in.peek())) {
       in.take();
-      v = v * 10.0L;
-      v = v + static_cast<long double>(c - '0');
-      e -= 1;
+      if (detail::add_digit(v, c)) e -= 1;
       any_digit = true;
     }
   }

@@ -151,6 +151,24 @@ INSTANTIATE_TEST_SUITE_P(LongExponent, ReadReal,
                          ::testing::Values(RealCase{"1e0000000000000000000000000000001", 10.0F, ""},
                                            RealCase{"5e-493200000x", 0.0F, "x"}));
 
+// Digits beyond the extended range cannot change the mantissa any more; they are dropped and
+// only move the decimal point, so the value stays what the digits say.
+TEST(ReadRealManyDigits, DigitsBeyondTheExtendedRangeOnlyMoveThePoint) {
+  const auto value_of = [](const std::string& text) {
+    const BufferRead<float> r = read_single(text);
+    EXPECT_FALSE(r.failed);
+    EXPECT_EQ(r.taken, text.size());
+    return r.value.value_or(-1.0F);
+  };
+  EXPECT_EQ(value_of("1." + std::string(4940, '0')), 1.0F);
+  EXPECT_EQ(value_of("1." + std::string(100000, '0')), 1.0F);
+  EXPECT_EQ(value_of("0." + std::string(100000, '3')), 1.0F / 3.0F);
+  EXPECT_EQ(value_of("25" + std::string(6000, '0') + "e-6000"), 25.0F);
+  EXPECT_EQ(value_of("-7" + std::string(5000, '9') + ".5e-5000"), -8.0F);
+  EXPECT_EQ(value_of(std::string(100000, '9')), FLT_MAX);
+  EXPECT_EQ(value_of("0." + std::string(100000, '0') + "1"), 0.0F);
+}
+
 // The console keeps the failed state: after one failed read every later read does nothing.
 TEST(FailedState, LaterReadsDoNothing) {
   testing::StringInput in("abc 5 6");
