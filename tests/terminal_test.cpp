@@ -42,16 +42,22 @@ bool type(int master, std::string_view keys) {
   return write(master, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
 }
 
-// The program at a pseudo-terminal, typed into like a user would: every prompt shows before
-// anything is typed for it.
-TEST(TerminalSession, PromptIsOnScreenBeforeInputIsTyped) {
-  int master = -1;
+// Starts the program on a new pseudo-terminal whose master side is `master`.
+pid_t start_at_terminal(int& master) {
   const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-  ASSERT_GE(pid, 0);
   if (pid == 0) {
     execl(EXERCITII_PROGRAM, "exercitii", static_cast<char*>(nullptr));
     _exit(127);
   }
+  return pid;
+}
+
+// The program at a pseudo-terminal, typed into like a user would: every prompt shows before
+// anything is typed for it.
+TEST(TerminalSession, PromptIsOnScreenBeforeInputIsTyped) {
+  int master = -1;
+  const pid_t pid = start_at_terminal(master);
+  ASSERT_GE(pid, 0);
   std::string screen;
   EXPECT_TRUE(read_until(master, screen, "Ce doriti?=", 5000)) << screen;
   ASSERT_TRUE(type(master, "2\n"));
@@ -67,12 +73,8 @@ TEST(TerminalSession, PromptIsOnScreenBeforeInputIsTyped) {
 // A real fault at a terminal: the report waits for Enter before the run ends with status 3.
 TEST(TerminalSession, FaultReportWaitsForEnter) {
   int master = -1;
-  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  const pid_t pid = start_at_terminal(master);
   ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    execl(EXERCITII_PROGRAM, "exercitii", static_cast<char*>(nullptr));
-    _exit(127);
-  }
   std::string screen;
   ASSERT_TRUE(read_until(master, screen, "Ce doriti?=", 5000)) << screen;
   ASSERT_TRUE(type(master, "17\n0\n1\n1\n"));
