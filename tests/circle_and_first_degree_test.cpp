@@ -2,7 +2,7 @@
 // a*x + b = 0.
 #include <gtest/gtest.h>
 
-#include "equation_runs.h"
+#include "run_expectations.h"
 
 namespace exercitii::testing {
 namespace {

@@ -23,14 +23,13 @@ namespace {
 // a loop of millions of prompts, which would make the cuts of its input slow without showing
 // anything new. The bytes kept do not depend on how the console divides its output, so runs cut
 // short compare just as whole runs do.
-class CappedOutput : public OutputStream {
+class CappedOutput : public StringOutput {
  public:
   static constexpr std::size_t kLongest = 64 * 1024;
   void write(std::string_view bytes) override {
     text.append(bytes.substr(0, kLongest - text.size()));
     if (text.size() >= kLongest) throw OutputError();
   }
-  std::string text;
 };
 
 // The input a byte at a time, noting for every byte asked for how much output had been
@@ -61,12 +60,8 @@ struct TracedRun {
 TracedRun traced_run(std::string_view input) {
   CappedOutput out;
   TracingInput in(input, out);
-  RecordingBox box;
-  Console con(in, out, box);
   TracedRun r;
-  r.session.outcome = run_session(con);
-  r.session.out = std::move(out.text);
-  r.session.reports = std::move(box.reports);
+  r.session = run_session_on(in, out);
   r.shown_before_byte = std::move(in.shown_before_byte);
   return r;
 }
@@ -75,13 +70,7 @@ TracedRun traced_run(std::string_view input) {
 Session capped_run(std::string_view input) {
   StringInput in(input);
   CappedOutput out;
-  RecordingBox box;
-  Console con(in, out, box);
-  Session s;
-  s.outcome = run_session(con);
-  s.out = std::move(out.text);
-  s.reports = std::move(box.reports);
-  return s;
+  return run_session_on(in, out);
 }
 
 bool cut_short(const Session& s) {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "equation_runs.h"
+#include "run_expectations.h"
 
 namespace exercitii::testing {
 namespace {

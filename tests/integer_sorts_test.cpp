@@ -5,32 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "list_inputs.h"
 #include "program_runner.h"
 
 namespace exercitii::testing {
 namespace {
-
-// The prompts a[0]= to a[count-1]=.
-std::string prompts(int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i)
-    text += "a[" + std::to_string(i) + "]=";
-  return text;
-}
 
 // Each number followed by a blank, as the list is written.
 std::string listed(const std::vector<int>& numbers) {
   std::string text;
   for (const int x : numbers)
     text += std::to_string(x) + " ";
-  return text;
-}
-
-// The numbers from `first` by `step`, `count` of them, one per line.
-std::string typed_run(int first, int step, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i)
-    text += std::to_string(first + i * step) + "\n";
   return text;
 }
 

@@ -4,26 +4,11 @@
 
 #include <string>
 
+#include "list_inputs.h"
 #include "program_runner.h"
 
 namespace exercitii::testing {
 namespace {
-
-// The prompts a[0]= to a[count-1]=.
-std::string prompts(int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i)
-    text += "a[" + std::to_string(i) + "]=";
-  return text;
-}
-
-// The numbers from `first` by `step`, `count` of them, one per line.
-std::string typed_run(int first, int step, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i)
-    text += std::to_string(first + i * step) + "\n";
-  return text;
-}
 
 struct Case {
   std::string input;   // everything typed after the choice

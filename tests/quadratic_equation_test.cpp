@@ -1,7 +1,7 @@
 // Choice 6, run through the built program: the real roots of a*x*x + b*x + c = 0.
 #include <gtest/gtest.h>
 
-#include "equation_runs.h"
+#include "run_expectations.h"
 
 namespace exercitii::testing {
 namespace {

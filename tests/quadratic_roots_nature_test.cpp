@@ -2,7 +2,7 @@
 // the discriminant, the product and the sum of the roots.
 #include <gtest/gtest.h>
 
-#include "equation_runs.h"
+#include "run_expectations.h"
 
 namespace exercitii::testing {
 namespace {

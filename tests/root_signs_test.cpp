@@ -2,7 +2,7 @@
 // coefficients.
 #include <gtest/gtest.h>
 
-#include "equation_runs.h"
+#include "run_expectations.h"
 
 namespace exercitii::testing {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "equation_runs.h"
 #include "real_format.h"
 #include "reals.h"
+#include "run_expectations.h"
 #include "session.h"
 
 namespace exercitii::testing {

@@ -11,9 +11,7 @@ bool StringInput::fill(std::string& buffer) {
   return true;
 }
 
-Session run_session_on(std::string_view input) {
-  StringInput in(input);
-  StringOutput out;
+Session run_session_on(InputStream& in, StringOutput& out) {
   RecordingBox box;
   Console con(in, out, box);
   Session s;
@@ -21,6 +19,12 @@ Session run_session_on(std::string_view input) {
   s.out = std::move(out.text);
   s.reports = std::move(box.reports);
   return s;
+}
+
+Session run_session_on(std::string_view input) {
+  StringInput in(input);
+  StringOutput out;
+  return run_session_on(in, out);
 }
 
 }  // namespace exercitii::testing

@@ -47,4 +47,7 @@ struct Session {
 // Runs the real entry on `input`: the menu, the choice and what it selects.
 Session run_session_on(std::string_view input);
 
+// The same on a given input and output; the session takes the output's text.
+Session run_session_on(InputStream& in, StringOutput& out);
+
 }  // namespace exercitii::testing

@@ -1,7 +1,7 @@
 // Choice 1, run through the built program: three whole numbers tested as the sides of a triangle.
 #include <gtest/gtest.h>
 
-#include "equation_runs.h"
+#include "run_expectations.h"
 
 namespace exercitii::testing {
 namespace {

@@ -1,4 +1,4 @@
-// Expectations for whole runs of the equation exercises through the built program: the exact text
+// Expectations for whole runs of an exercise through the built program: the exact text
 // after the menu, how the run ends and what standard error holds.
 #pragma once
 
