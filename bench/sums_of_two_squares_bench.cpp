@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "whole_numbers/sums_of_two_squares.h"
+#include "console/console.h"
+#include "exercises/whole_numbers/sums_of_two_squares.h"
 
 namespace exercitii {
 namespace {

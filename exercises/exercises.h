@@ -2,7 +2,7 @@
 // its answer and returns; an arithmetic fault ends it early by an exception.
 #pragma once
 
-#include "console.h"
+#include "console/console.h"
 
 namespace exercitii {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "console.h"
-#include "menu.h"
+#include "console/console.h"
+#include "menu/menu.h"
 
 namespace {
 

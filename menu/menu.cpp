@@ -1,9 +1,9 @@
-#include "menu.h"
+#include "menu/menu.h"
 
 #include <array>
 #include <string_view>
 
-#include "exercises.h"
+#include "exercises/exercises.h"
 
 namespace exercitii {
 

@@ -2,8 +2,8 @@
 // run, normal or by an arithmetic fault.
 #pragma once
 
-#include "console.h"
-#include "faults.h"
+#include "console/console.h"
+#include "numbers/faults.h"
 
 namespace exercitii {
 

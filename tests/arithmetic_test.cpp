@@ -8,7 +8,7 @@
 #include <functional>
 #include <limits>
 
-#include "reals.h"
+#include "numbers/reals.h"
 #include "session.h"
 
 namespace exercitii {

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "console.h"
+#include "console/console.h"
 #include "program_runner.h"
 #include "session.h"
 

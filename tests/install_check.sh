@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the component "exercitii" of a build tree into a scratch tree, as a package would, and
-# checks that it holds exactly the program and its compressed manual page, and that both work.
+# checks that it holds exactly the program, its copyright file and its compressed manual page, and
+# that the program and the page work.
 set -eu
 cmake=$1
 build_dir=$2
@@ -11,6 +12,7 @@ trap 'rm -rf "$stage"' EXIT
 DESTDIR=$stage "$cmake" --install "$build_dir" --prefix /usr --component exercitii >/dev/null
 files=$(cd "$stage" && find . ! -type d | sort)
 expected='./usr/bin/exercitii
+./usr/share/doc/exercitii/copyright
 ./usr/share/man/man1/exercitii.1.gz'
 if [ "$files" != "$expected" ]; then
   printf 'installed:\n%s\nexpected:\n%s\n' "$files" "$expected"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 #include "session.h"
 
 namespace exercitii {

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the Debian package of a build tree into a scratch directory and checks its control fields
-# and that it holds exactly the program and its compressed manual page. Skipped (77) without
+# and that it holds exactly the program, its copyright file and its compressed manual page. Skipped (77) without
 # dpkg-deb.
 set -eu
 cpack=$1
@@ -20,6 +20,7 @@ deb=$1
 
 files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
 expected='./usr/bin/exercitii
+./usr/share/doc/exercitii/copyright
 ./usr/share/man/man1/exercitii.1.gz'
 if [ "$files" != "$expected" ]; then
   printf 'packaged:\n%s\nexpected:\n%s\n' "$files" "$expected"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "numbers.h"
-#include "real_format.h"
+#include "numbers/numbers.h"
+#include "numbers/real_format.h"
 
 namespace exercitii {
 namespace {

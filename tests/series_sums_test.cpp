@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "real_format.h"
-#include "reals.h"
+#include "numbers/real_format.h"
+#include "numbers/reals.h"
 #include "run_expectations.h"
 #include "session.h"
 

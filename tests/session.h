@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console.h"
-#include "menu.h"
+#include "console/console.h"
+#include "menu/menu.h"
 
 namespace exercitii::testing {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "exercises/whole_numbers/sums_of_two_squares.h"
 #include "program_runner.h"
 #include "session.h"
-#include "whole_numbers/sums_of_two_squares.h"
 
 namespace exercitii::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <thread>
 
-#include "terminal.h"
+#include "terminal/terminal.h"
 
 namespace exercitii {
 namespace {

@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "exercises.h"
+#include "exercises/exercises.h"
 
 namespace exercitii {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstddef>
 
-#include "exercises.h"
+#include "exercises/exercises.h"
 
 namespace exercitii {
 

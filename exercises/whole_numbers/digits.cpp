@@ -1,4 +1,4 @@
-#include "exercises.h"
+#include "exercises/exercises.h"
 
 namespace exercitii {
 

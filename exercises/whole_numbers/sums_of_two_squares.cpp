@@ -1,6 +1,6 @@
-#include "whole_numbers/sums_of_two_squares.h"
+#include "exercises/whole_numbers/sums_of_two_squares.h"
 
-#include "exercises.h"
+#include "exercises/exercises.h"
 
 namespace exercitii {
 

@@ -2,7 +2,7 @@
 // one pair a line as "i=<i> j=<j>", in increasing order of i and, for the same i, of j.
 #pragma once
 
-#include "console.h"
+#include "console/console.h"
 
 namespace exercitii {
 

@@ -1,7 +1,7 @@
-#include "numbers.h"
+#include "numbers/numbers.h"
 
-#include "number_reader.h"
-#include "real_format.h"
+#include "numbers/number_reader.h"
+#include "numbers/real_format.h"
 
 namespace exercitii {
 

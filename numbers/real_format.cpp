@@ -1,4 +1,4 @@
-#include "real_format.h"
+#include "numbers/real_format.h"
 
 #include <array>
 #include <charconv>

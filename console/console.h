@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "integers.h"
-#include "reals.h"
+#include "numbers/integers.h"
+#include "numbers/reals.h"
 
 namespace exercitii {
 

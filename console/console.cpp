@@ -1,11 +1,11 @@
-#include "console.h"
+#include "console/console.h"
 
 #include <cmath>
 #include <limits>
 
-#include "faults.h"
-#include "number_reader.h"
-#include "real_format.h"
+#include "numbers/faults.h"
+#include "numbers/number_reader.h"
+#include "numbers/real_format.h"
 
 namespace exercitii {
 

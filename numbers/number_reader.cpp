@@ -1,10 +1,10 @@
-#include "number_reader.h"
+#include "numbers/number_reader.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 
-#include "real_format.h"
+#include "numbers/real_format.h"
 
 namespace exercitii::detail {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "reals.h"
+#include "numbers/reals.h"
 
 namespace exercitii {
 

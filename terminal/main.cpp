@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "menu.h"
-#include "terminal.h"
+#include "menu/menu.h"
+#include "terminal/terminal.h"
 
 namespace {
 

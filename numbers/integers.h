@@ -6,7 +6,7 @@
 #include <compare>
 #include <cstdint>
 
-#include "faults.h"
+#include "numbers/faults.h"
 
 namespace exercitii {
 

@@ -1,4 +1,4 @@
-#include "faults.h"
+#include "numbers/faults.h"
 
 #include <string>
 

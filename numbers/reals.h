@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "faults.h"
-#include "integers.h"
+#include "numbers/faults.h"
+#include "numbers/integers.h"
 
 namespace exercitii {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "reals.h"
+#include "numbers/reals.h"
 
 namespace exercitii {
 

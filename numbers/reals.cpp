@@ -1,4 +1,4 @@
-#include "reals.h"
+#include "numbers/reals.h"
 
 #include <cmath>
 #include <cstdint>
