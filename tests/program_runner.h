@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace exercitii::testing {
 
@@ -15,6 +16,8 @@ struct ProgramRun {
 
 // Runs the program with `input` on standard input (then its end) and waits for it to end.
 ProgramRun run_program(std::string_view input);
+// The same with `args` on its command line, after the program's name.
+ProgramRun run_program(std::string_view input, const std::vector<std::string>& args);
 
 // The 24 menu lines and the choice prompt, exactly as every run begins.
 extern const std::string kMenuText;
