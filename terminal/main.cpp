@@ -34,7 +34,8 @@ constexpr std::string_view kUsage =
     "Manualul, cu exemple pentru profesori: man exercitii\n";
 
 constexpr std::string_view kVersion =
-    "exercitii " EXERCITII_VERSION "\n"
+    "exercitii " EXERCITII_VERSION
+    "\n"
     "Copyright (c) 2026 exercitii maintainers\n"
     "Licenta MIT: programul poate fi folosit, schimbat si dat mai departe liber;\n"
     "nu are nicio garantie.\n";

@@ -30,7 +30,8 @@ const std::string kUsage =
     "Manualul, cu exemple pentru profesori: man exercitii\n";
 
 const std::string kVersion =
-    "exercitii " EXERCITII_VERSION "\n"
+    "exercitii " EXERCITII_VERSION
+    "\n"
     "Copyright (c) 2026 exercitii maintainers\n"
     "Licenta MIT: programul poate fi folosit, schimbat si dat mai departe liber;\n"
     "nu are nicio garantie.\n";
@@ -49,11 +50,11 @@ TEST(CommandLine, HelpAndVersionOrARunAsWithoutArguments) {
   const Case cases[] = {
       {{"--help"}, &kUsage},
       {{"--version"}, &kVersion},
-      {{"file.txt", "--help"}, &kUsage},       // options after other arguments count
-      {{"--version", "--help"}, &kVersion},    // the first of the two decides
+      {{"file.txt", "--help"}, &kUsage},     // options after other arguments count
+      {{"--version", "--help"}, &kVersion},  // the first of the two decides
       {{"--help", "--version"}, &kUsage},
-      {{"--", "--help"}, nullptr},             // "--" ends the options
-      {{"-h"}, nullptr},                       // no short options, no abbreviations
+      {{"--", "--help"}, nullptr},  // "--" ends the options
+      {{"-h"}, nullptr},            // no short options, no abbreviations
       {{"--vers"}, nullptr},
       {{"--HELP"}, nullptr},
       {{"--help=1"}, nullptr},

@@ -57,8 +57,8 @@ ProgramRun run_with_stdin_at(const char* path) {
 TEST(ReadError, StandardInputADirectoryEndsWithTheErrorAndStatusOne) {
   const ProgramRun run = run_with_stdin_at("/");
   EXPECT_EQ(run.out, kMenuText);
-  EXPECT_EQ(run.err, std::string("exercitii: intrarea nu poate fi citita: ") +
-                         std::strerror(EISDIR) + "\n");
+  EXPECT_EQ(run.err,
+            std::string("exercitii: intrarea nu poate fi citita: ") + std::strerror(EISDIR) + "\n");
   EXPECT_EQ(run.exit_status, 1);
 }
 

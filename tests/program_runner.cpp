@@ -84,7 +84,8 @@ ProgramRun run_program(std::string_view input, const std::vector<std::string>& a
   if (args.empty()) record_input(input);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>("exercitii"));
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  for (const std::string& arg : args)
+    argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   int in_pipe[2];
   int out_pipe[2];

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -130,9 +130,9 @@ TEST(TerminalSession, WaitIsVisibleWithStandardErrorRedirected) {
   ASSERT_TRUE(type(master, "17\n0\n1\n1\n"));
   EXPECT_TRUE(read_until(master, screen, std::string(kPressEnter), 5000)) << screen;
   // Typed ahead, the answers were echoed before the prompts, and the report follows "c=".
-  EXPECT_NE(screen.find("c=\r\nexercitii: Floating Point: Divide by Zero\r\n" +
-                        std::string(kPressEnter)),
-            std::string::npos)
+  EXPECT_NE(
+      screen.find("c=\r\nexercitii: Floating Point: Divide by Zero\r\n" + std::string(kPressEnter)),
+      std::string::npos)
       << screen;
   int status = 0;
   EXPECT_FALSE(ended_within(pid, status, 200)) << "the run must wait for Enter";
@@ -140,7 +140,8 @@ TEST(TerminalSession, WaitIsVisibleWithStandardErrorRedirected) {
   ASSERT_TRUE(ended_within(pid, status, 5000));
   close(master);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
-  EXPECT_EQ(drain(err[0]), "exercitii: Floating Point: Divide by Zero\n" + std::string(kPressEnter));
+  EXPECT_EQ(drain(err[0]),
+            "exercitii: Floating Point: Divide by Zero\n" + std::string(kPressEnter));
   close(err[0]);
 }
 
@@ -162,16 +163,36 @@ TEST(TerminalSession, ReportStartsOnALineOfItsOwn) {
     int exit_status;  // or -1 for SIGFPE
   };
   const Case cases[] = {
-      {"end of input at a prompt", {{"Ce doriti?=", "16\n"}, {"x=", "\x04"}}, nullptr,
-       "x=y=z=\r\nexercitii: Floating Point: Divide by Zero\r\nApasati Enter", true, 3},
-      {"typed ahead", {{"Ce doriti?=", "16\n0\n1\n1\n"}}, nullptr,
-       "x=y=z=\r\nexercitii: Floating Point: Divide by Zero\r\nApasati Enter", true, 3},
-      {"piped input", {}, "16\n", "x=y=z=\r\nexercitii: Floating Point: Divide by Zero\r\n",
-       false, 3},
-      {"integer divide after Enter", {{"Ce doriti?=", "18\n"}, {"a=", "7\n"}, {"b=", "0\n"}},
-       nullptr, "b=0\r\nexercitii: impartire intreaga imposibila", false, -1},
-      {"integer divide, piped", {}, "18\n7\n0\n",
-       "a=b=\r\nexercitii: impartire intreaga imposibila", false, -1},
+      {"end of input at a prompt",
+       {{"Ce doriti?=", "16\n"}, {"x=", "\x04"}},
+       nullptr,
+       "x=y=z=\r\nexercitii: Floating Point: Divide by Zero\r\nApasati Enter",
+       true,
+       3},
+      {"typed ahead",
+       {{"Ce doriti?=", "16\n0\n1\n1\n"}},
+       nullptr,
+       "x=y=z=\r\nexercitii: Floating Point: Divide by Zero\r\nApasati Enter",
+       true,
+       3},
+      {"piped input",
+       {},
+       "16\n",
+       "x=y=z=\r\nexercitii: Floating Point: Divide by Zero\r\n",
+       false,
+       3},
+      {"integer divide after Enter",
+       {{"Ce doriti?=", "18\n"}, {"a=", "7\n"}, {"b=", "0\n"}},
+       nullptr,
+       "b=0\r\nexercitii: impartire intreaga imposibila",
+       false,
+       -1},
+      {"integer divide, piped",
+       {},
+       "18\n7\n0\n",
+       "a=b=\r\nexercitii: impartire intreaga imposibila",
+       false,
+       -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
