@@ -28,9 +28,10 @@ cp "$program" "$work/exercitii"
 hyperfine --shell=none --warmup 300 --runs "$runs" --style basic \
   --export-csv "$work/times.csv" "$work/reference" "$work/exercitii" >&2
 # Columns: command, mean, stddev, median, user, system, min, max (seconds).
-awk -F, 'NR == 2 { rm = $2; rd = $4 } NR == 3 { pm = $2; pd = $4 }
+# On a busy machine the mean is noisy; the median and the fastest run are steadier.
+awk -F, 'NR == 2 { rm = $2; rd = $4; rf = $7 } NR == 3 { pm = $2; pd = $4; pf = $7 }
   END {
-    printf "reference  mean %.3f ms  median %.3f ms\n", rm * 1000, rd * 1000
-    printf "exercitii  mean %.3f ms  median %.3f ms\n", pm * 1000, pd * 1000
-    printf "ratio      mean %.2f  median %.2f\n", pm / rm, pd / rd
+    printf "reference  mean %.3f ms  median %.3f ms  fastest %.3f ms\n", rm * 1000, rd * 1000, rf * 1000
+    printf "exercitii  mean %.3f ms  median %.3f ms  fastest %.3f ms\n", pm * 1000, pd * 1000, pf * 1000
+    printf "ratio      mean %.2f  median %.2f  fastest %.2f\n", pm / rm, pd / rd, pf / rf
   }' "$work/times.csv"
