@@ -17,8 +17,14 @@ class InputStream {
  public:
   virtual ~InputStream() = default;
   // Replaces the contents of `buffer` with the next bytes of input, waiting for them if needed;
-  // false when the input has ended.
+  // false when the input has ended. Input that cannot be read throws `InputError`.
   virtual bool fill(std::string& buffer) = 0;
+};
+
+// Thrown when the console input cannot be read, which is not its end; the run ends at once.
+class InputError : public std::exception {
+ public:
+  const char* what() const noexcept override { return "the console input cannot be read"; }
 };
 
 // Where the bytes of the console output go. A stream that cannot take them throws `OutputError`.

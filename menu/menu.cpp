@@ -116,6 +116,9 @@ Outcome run_session(Console& con) {
     }
   } catch (const OutputError&) {
     outcome.ending = Ending::output_error;
+  } catch (const InputError&) {
+    // Everything written before the read was already shown: a read flushes before it waits.
+    outcome.ending = Ending::input_error;
   }
   return outcome;
 }

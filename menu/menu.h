@@ -12,6 +12,7 @@ enum class Ending {
   real_fault,            // a real fault was reported; the exit status is 3
   integer_divide_fault,  // the run ends abnormally, nothing more written
   output_error,          // the console output could not be written
+  input_error,           // the console input could not be read (which is not its end)
 };
 
 struct Outcome {

@@ -1,9 +1,12 @@
-// The program's entry: one run on standard input and output.
+// The program's entry: one run on standard input and output, or the usage or the version when
+// the command line asks for them.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -11,6 +14,45 @@
 #include "terminal/terminal.h"
 
 namespace {
+
+constexpr std::string_view kUsage =
+    "Utilizare: exercitii [--help | --version]\n"
+    "\n"
+    "Exercitii de aritmetica, algebra si geometrie: douazeci si patru de exercitii\n"
+    "scolare la consola. O rulare este un exercitiu: programul scrie meniul, intreaba\n"
+    "\"Ce doriti?=\", citeste numarul exercitiului, cere pe rand datele lui si scrie\n"
+    "raspunsul.\n"
+    "\n"
+    "Interactiv: porniti exercitii, scrieti numarul exercitiului, apoi fiecare numar\n"
+    "cerut, urmat de Enter.\n"
+    "Cu raspunsuri pregatite: scrieti intr-un fisier numarul exercitiului si datele\n"
+    "lui, cate unul pe rand, si porniti  exercitii < raspunsuri.txt\n"
+    "\n"
+    "  --help     afiseaza acest ajutor si iese\n"
+    "  --version  afiseaza numele si versiunea si iese\n"
+    "\n"
+    "Manualul, cu exemple pentru profesori: man exercitii\n";
+
+constexpr std::string_view kVersion =
+    "exercitii " EXERCITII_VERSION
+    "\n"
+    "Copyright (c) 2026 exercitii maintainers\n"
+    "Licenta MIT: programul poate fi folosit, schimbat si dat mai departe liber;\n"
+    "nu are nicio garantie.\n";
+
+enum class Request { run, usage, version };
+
+// The program takes no arguments and ignores those it is given, except --help and --version, as
+// GNU programs have them: the first of the two decides, and "--" ends the options.
+Request requested(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") break;
+    if (arg == "--help") return Request::usage;
+    if (arg == "--version") return Request::version;
+  }
+  return Request::run;
+}
 
 // The program file's name without its directory, for the title of the reports.
 std::string program_name(const char* argv0) {
@@ -34,12 +76,20 @@ std::string program_name(const char* argv0) {
 int main(int argc, char** argv) {
   using namespace exercitii;
   const std::string name = program_name(argc > 0 ? argv[0] : nullptr);
-  // At a terminal the reports wait for Enter on the terminal itself; piped input never waits.
-  const int wait_fd = ::isatty(STDIN_FILENO) != 0 ? ::open("/dev/tty", O_RDONLY | O_CLOEXEC) : -1;
+  const Request request = requested(argc, argv);
+  if (request != Request::run) {
+    if (write_all(STDOUT_FILENO, request == Request::usage ? kUsage : kVersion)) return 0;
+    write_all(STDERR_FILENO, name + ": iesirea nu poate fi scrisa\n");
+    return 1;
+  }
 
-  FdInput in(STDIN_FILENO);
-  FdOutput out(STDOUT_FILENO);
-  TerminalErrorBox box(name, STDERR_FILENO, wait_fd);
+  // At a terminal the reports wait for Enter on the terminal itself, which shows them also when
+  // standard error goes elsewhere; piped input never waits.
+  const int wait_fd = ::isatty(STDIN_FILENO) != 0 ? ::open("/dev/tty", O_RDWR | O_CLOEXEC) : -1;
+  Cursor cursor;
+  FdInput in(STDIN_FILENO, ::isatty(STDIN_FILENO) != 0 ? &cursor : nullptr);
+  FdOutput out(STDOUT_FILENO, ::isatty(STDOUT_FILENO) != 0 ? &cursor : nullptr);
+  TerminalErrorBox box(name, STDERR_FILENO, wait_fd, &cursor);
   Console con(in, out, box);
   const Outcome outcome = run_session(con);
 
@@ -49,11 +99,14 @@ int main(int argc, char** argv) {
     case Ending::real_fault:
       return 3;
     case Ending::integer_divide_fault:
-      write_all(STDERR_FILENO,
-                name + ": impartire intreaga imposibila (impartitor 0 sau cat prea mare)\n");
+      // The processor's fault ends the run at once: this message does not wait.
+      box.tell("impartire intreaga imposibila (impartitor 0 sau cat prea mare)");
       end_by_divide_fault();
     case Ending::output_error:
-      write_all(STDERR_FILENO, name + ": iesirea nu poate fi scrisa\n");
+      box.tell("iesirea nu poate fi scrisa");
+      return 1;
+    case Ending::input_error:
+      box.tell(std::string("intrarea nu poate fi citita: ") + std::strerror(in.error()));
       return 1;
   }
   return 0;

@@ -9,41 +9,70 @@
 
 namespace exercitii {
 
-// Reads a file descriptor as it delivers its bytes: a line at a time from a terminal.
+// Where the terminal's cursor stands after the bytes that reached the screen: the program's
+// output and the echo of what the user typed. A report starts on a line of its own from it.
+class Cursor {
+ public:
+  void passed(std::string_view bytes) {
+    if (!bytes.empty()) at_line_start_ = bytes.back() == '\n';
+  }
+  bool at_line_start() const { return at_line_start_; }
+
+ private:
+  bool at_line_start_ = true;
+};
+
+// Reads a file descriptor as it delivers its bytes: a line at a time from a terminal. Input that
+// cannot be read throws `InputError`, and `error()` then tells why (an errno value). With an
+// `echo`, what is read is taken as shown on the screen, as a terminal echoes a typed line.
 class FdInput : public InputStream {
  public:
-  explicit FdInput(int fd) : fd_(fd) {}
+  explicit FdInput(int fd, Cursor* echo = nullptr) : fd_(fd), echo_(echo) {}
   bool fill(std::string& buffer) override;
+  int error() const { return error_; }
 
  private:
   int fd_;
+  Cursor* echo_;
+  int error_ = 0;
 };
 
-// Writes every byte to a file descriptor at once; an error ends the run with `OutputError`.
+// Writes every byte to a file descriptor at once; an error ends the run with `OutputError`. With
+// a `screen`, what is written is taken as shown on it.
 class FdOutput : public OutputStream {
  public:
-  explicit FdOutput(int fd) : fd_(fd) {}
+  explicit FdOutput(int fd, Cursor* screen = nullptr) : fd_(fd), screen_(screen) {}
   void write(std::string_view bytes) override;
 
  private:
   int fd_;
+  Cursor* screen_;
 };
 
 // Writes `bytes` to `fd` completely; false when the descriptor refuses them.
 bool write_all(int fd, std::string_view bytes);
 
 // The error box: "<title>: <text>" on the descriptor `report_fd`; then, when `wait_fd` is a
-// terminal, a request to press Enter and a wait for the line that the user ends with it.
+// terminal, a request to press Enter and a wait for the line that the user ends with it. The
+// terminal waited on always shows the report and the request, also when `report_fd` goes
+// elsewhere. On a terminal, a report starts on a line of its own, as `cursor` tells.
 class TerminalErrorBox : public ErrorBox {
  public:
-  TerminalErrorBox(std::string title, int report_fd, int wait_fd)
-      : title_(std::move(title)), report_fd_(report_fd), wait_fd_(wait_fd) {}
+  TerminalErrorBox(std::string title, int report_fd, int wait_fd, Cursor* cursor = nullptr)
+      : title_(std::move(title)), report_fd_(report_fd), wait_fd_(wait_fd), cursor_(cursor) {}
   void show(std::string_view text) override;
+  // The same report, without the request and without waiting: for the end of a run.
+  void tell(std::string_view text);
 
  private:
+  std::string report(std::string_view text) const;
+  // Writes `bytes` to `fd`, starting on a line of its own when `fd` is a terminal.
+  void write_on(int fd, std::string bytes);
+
   std::string title_;
   int report_fd_;
   int wait_fd_;
+  Cursor* cursor_;
 };
 
 // The request written after a report at a terminal.

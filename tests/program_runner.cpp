@@ -95,7 +95,16 @@ void record_input(std::string_view input) {
 }  // namespace
 
 ProgramRun run_program(std::string_view input) {
-  record_input(input);
+  return run_program(input, {});
+}
+
+ProgramRun run_program(std::string_view input, const std::vector<std::string>& args) {
+  if (args.empty()) record_input(input);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>("exercitii"));
+  for (const std::string& arg : args)
+    argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   int in_pipe[2];
   int out_pipe[2];
   int err_pipe[2];
@@ -109,7 +118,7 @@ ProgramRun run_program(std::string_view input) {
     dup2(in_pipe[0], STDIN_FILENO);
     dup2(out_pipe[1], STDOUT_FILENO);
     dup2(err_pipe[1], STDERR_FILENO);
-    execl(program, "exercitii", static_cast<char*>(nullptr));
+    execv(program, argv.data());
     _exit(127);
   }
   close(in_pipe[0]);

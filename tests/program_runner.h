@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace exercitii::testing {
 
@@ -20,6 +21,8 @@ const char* program_under_test();
 
 // Runs the program with `input` on standard input (then its end) and waits for it to end.
 ProgramRun run_program(std::string_view input);
+// The same with `args` on its command line, after the program's name.
+ProgramRun run_program(std::string_view input, const std::vector<std::string>& args);
 
 // The 24 menu lines and the choice prompt, exactly as every run begins.
 extern const std::string kMenuText;

@@ -11,9 +11,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "program_runner.h"
 #include "terminal/terminal.h"
@@ -43,15 +45,39 @@ bool type(int master, std::string_view keys) {
   return write(master, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
 }
 
-// Starts the program on a new pseudo-terminal whose master side is `master`.
-pid_t start_at_terminal(int& master) {
+// Starts the program on a new pseudo-terminal whose master side is `master`; standard input or
+// standard error go to `stdin_fd` or `stderr_fd` instead when they are given.
+pid_t start_at_terminal(int& master, int stdin_fd = -1, int stderr_fd = -1) {
   const char* const program = testing::program_under_test();
   const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
   if (pid == 0) {
+    if (stdin_fd >= 0) dup2(stdin_fd, STDIN_FILENO);
+    if (stderr_fd >= 0) dup2(stderr_fd, STDERR_FILENO);
     execl(program, "exercitii", static_cast<char*>(nullptr));
     _exit(127);
   }
   return pid;
+}
+
+// Waits up to `timeout_ms` for the program to end; false if it is still running.
+bool ended_within(pid_t pid, int& status, int timeout_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+// Everything that can be read from `fd` now, without waiting.
+std::string drain(int fd) {
+  std::string text;
+  fcntl(fd, F_SETFL, O_NONBLOCK);
+  char buffer[256];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  return text;
 }
 
 // The program at a pseudo-terminal, typed into like a user would: every prompt shows before
@@ -90,6 +116,119 @@ TEST(TerminalSession, FaultReportWaitsForEnter) {
   waitpid(pid, &status, 0);
   close(master);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+}
+
+// Standard error in a file: the wait is on the terminal, which shows the report and the request
+// too, while standard error still gets them.
+TEST(TerminalSession, WaitIsVisibleWithStandardErrorRedirected) {
+  int err[2];
+  ASSERT_EQ(pipe2(err, O_CLOEXEC), 0);
+  int master = -1;
+  const pid_t pid = start_at_terminal(master, -1, err[1]);
+  ASSERT_GE(pid, 0);
+  close(err[1]);
+  std::string screen;
+  ASSERT_TRUE(read_until(master, screen, "Ce doriti?=", 5000)) << screen;
+  ASSERT_TRUE(type(master, "17\n0\n1\n1\n"));
+  EXPECT_TRUE(read_until(master, screen, std::string(kPressEnter), 5000)) << screen;
+  // Typed ahead, the answers were echoed before the prompts, and the report follows "c=".
+  EXPECT_NE(
+      screen.find("c=\r\nexercitii: Floating Point: Divide by Zero\r\n" + std::string(kPressEnter)),
+      std::string::npos)
+      << screen;
+  int status = 0;
+  EXPECT_FALSE(ended_within(pid, status, 200)) << "the run must wait for Enter";
+  ASSERT_TRUE(type(master, "\n"));
+  ASSERT_TRUE(ended_within(pid, status, 5000));
+  close(master);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+  EXPECT_EQ(drain(err[0]),
+            "exercitii: Floating Point: Divide by Zero\n" + std::string(kPressEnter));
+  close(err[0]);
+}
+
+// A report at a terminal starts on a line of its own, and only one: after the end of input typed
+// at a prompt (Ctrl-D), after answers typed ahead of their prompts, after prompts written for
+// piped input, and after an answer typed at its prompt, whose Enter already ended the line. The
+// integer divide fault's message ends the run at once, without waiting.
+TEST(TerminalSession, ReportStartsOnALineOfItsOwn) {
+  struct Step {
+    const char* prompt;  // on the screen before the keys are typed
+    const char* keys;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> typed;  // at the terminal
+    const char* piped;        // or on standard input, a pipe
+    const char* shown;        // on the screen
+    bool waits;
+    int exit_status;  // or -1 for SIGFPE
+  };
+  const Case cases[] = {
+      {"end of input at a prompt",
+       {{"Ce doriti?=", "16\n"}, {"x=", "\x04"}},
+       nullptr,
+       "x=y=z=\r\nexercitii: Floating Point: Divide by Zero\r\nApasati Enter",
+       true,
+       3},
+      {"typed ahead",
+       {{"Ce doriti?=", "16\n0\n1\n1\n"}},
+       nullptr,
+       "x=y=z=\r\nexercitii: Floating Point: Divide by Zero\r\nApasati Enter",
+       true,
+       3},
+      {"piped input",
+       {},
+       "16\n",
+       "x=y=z=\r\nexercitii: Floating Point: Divide by Zero\r\n",
+       false,
+       3},
+      {"integer divide after Enter",
+       {{"Ce doriti?=", "18\n"}, {"a=", "7\n"}, {"b=", "0\n"}},
+       nullptr,
+       "b=0\r\nexercitii: impartire intreaga imposibila",
+       false,
+       -1},
+      {"integer divide, piped",
+       {},
+       "18\n7\n0\n",
+       "a=b=\r\nexercitii: impartire intreaga imposibila",
+       false,
+       -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int in[2];
+    ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+    int master = -1;
+    const pid_t pid = start_at_terminal(master, c.piped != nullptr ? in[0] : -1);
+    ASSERT_GE(pid, 0);
+    close(in[0]);
+    if (c.piped != nullptr) {
+      ASSERT_TRUE(type(in[1], c.piped));
+    }
+    close(in[1]);
+    std::string screen;
+    for (const Step& step : c.typed) {
+      ASSERT_TRUE(read_until(master, screen, step.prompt, 5000)) << screen;
+      // The program is waiting for the line by now, as for a user who reads the prompt first.
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ASSERT_TRUE(type(master, step.keys));
+    }
+    EXPECT_TRUE(read_until(master, screen, c.shown, 5000)) << screen;
+    int status = 0;
+    if (c.waits) {
+      EXPECT_FALSE(ended_within(pid, status, 200)) << "the run must wait for Enter";
+      ASSERT_TRUE(type(master, "\n"));
+    }
+    ASSERT_TRUE(ended_within(pid, status, 5000)) << screen;
+    close(master);
+    if (c.exit_status >= 0) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exit_status) << status;
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGFPE) << status;
+    }
+  }
 }
 
 class ReportBox : public ::testing::Test {

@@ -1,0 +1,27 @@
+# Removes what `cmake --install` put in place, as its manifest lists it, and then the folders of
+# the program's own (those named exercitii and the folders in them) that are left empty.
+#   cmake -DMANIFEST=<install manifest> -P packaging/uninstall.cmake
+if(NOT DEFINED MANIFEST OR NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "uninstall: no install manifest \"${MANIFEST}\"")
+endif()
+file(STRINGS "${MANIFEST}" files)
+set(folders "")
+foreach(file IN LISTS files)
+  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+    message(STATUS "removing ${file}")
+    file(REMOVE "${file}")
+  endif()
+  get_filename_component(folder "${file}" DIRECTORY)
+  if(folder MATCHES "/exercitii(/.*)?$")
+    list(APPEND folders "${folder}")
+  endif()
+endforeach()
+# The deepest folders first, so that a folder whose folders went is empty in its turn.
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING)
+foreach(folder IN LISTS folders)
+  file(GLOB left "${folder}/*" "${folder}/.*")
+  if(IS_DIRECTORY "${folder}" AND NOT left)
+    file(REMOVE_RECURSE "${folder}")
+  endif()
+endforeach()

@@ -1,0 +1,43 @@
+// The examples for teachers: every file of prepared answers gives exactly the output kept beside
+// it, and each group of exercises has one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "program_runner.h"
+
+namespace exercitii::testing {
+namespace {
+
+std::string contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(ExamplesForTeachers, EachGivesTheOutputBesideIt) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(EXERCITII_EXAMPLES)) {
+    const std::filesystem::path in = entry.path();
+    if (in.extension() != ".in") continue;
+    names.push_back(in.stem().string());
+    SCOPED_TRACE(in.string());
+    std::filesystem::path out = in;
+    out.replace_extension(".out");
+    ASSERT_TRUE(std::filesystem::exists(out));
+    const ProgramRun run = run_program(contents(in));
+    EXPECT_EQ(run.out, contents(out));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exit_status, 0);
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"ecuatii-si-geometrie", "numere-intregi",
+                                             "siruri-si-serii", "sortare"}));
+}
+
+}  // namespace
+}  // namespace exercitii::testing

@@ -1,0 +1,25 @@
+#!/bin/sh
+# Reads a built program with readelf and checks the hardening of a release build: a
+# position-independent executable, relocations bound at start (BIND_NOW) in a read-only segment
+# (GNU_RELRO), and calls of the stack protector. Skipped (77) without readelf.
+set -eu
+program=$1
+command -v readelf >/dev/null 2>&1 || exit 77
+status=0
+fail() {
+  echo "$program: $1"
+  status=1
+}
+
+header=$(readelf --file-header --wide "$program")
+dynamic=$(readelf --dynamic --wide "$program")
+segments=$(readelf --program-headers --wide "$program")
+symbols=$(readelf --dyn-syms --wide "$program")
+
+echo "$header" | grep -q 'Type:[[:space:]]*DYN' || fail "not a position-independent executable"
+echo "$dynamic" | grep -q 'FLAGS_1).*PIE' || fail "no PIE flag"
+echo "$segments" | grep -q 'INTERP' || fail "no program interpreter: not an executable"
+echo "$dynamic" | grep -Eq '\(FLAGS\).*BIND_NOW|FLAGS_1\).*NOW' || fail "relocations not bound at start (BIND_NOW)"
+echo "$segments" | grep -q 'GNU_RELRO' || fail "no read-only relocation segment (GNU_RELRO)"
+echo "$symbols" | grep -q '__stack_chk_fail' || fail "no stack protector (__stack_chk_fail)"
+exit $status
