@@ -26,6 +26,19 @@ EM_JS(void, page_draw,
 EM_JS(void, page_output, (const char* bytes, int size),
       { Module.exercitiiPage.output(HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, page_beep, (int count), { Module.exercitiiPage.beep(count); });
+EM_JS(void, page_event,
+      (const char* kind, const char* type, int integer, int bits, const char* fault,
+       const char* text, int text_size),
+      {
+        Module.exercitiiPage.event({
+          kind : UTF8ToString(kind),
+          type : UTF8ToString(type),
+          value : integer,
+          bits : bits >>> 0,
+          fault : UTF8ToString(fault),
+          text : UTF8ToString(text, text_size)
+        });
+      });
 EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
             { await Module.exercitiiPage.showBox(UTF8ToString(title), UTF8ToString(text)); });
 
@@ -95,6 +108,42 @@ class PageErrorBox : public exercitii::ErrorBox {
   std::string title_;
 };
 
+// Hands each console event to the page, which draws the figure of the run from them.
+class PageEvents : public exercitii::ConsoleObserver {
+ public:
+  void on_event(const exercitii::ConsoleEvent& e) override {
+    using exercitii::EventKind;
+    using exercitii::FaultEvent;
+    using exercitii::NumberType;
+    const char* kind = "prompt";
+    switch (e.kind) {
+      case EventKind::prompt:
+        kind = "prompt";
+        break;
+      case EventKind::value_read:
+        kind = "read";
+        break;
+      case EventKind::read_failed:
+        kind = "failed";
+        break;
+      case EventKind::number_written:
+        kind = "write";
+        break;
+      case EventKind::fault:
+        kind = "fault";
+        break;
+    }
+    const char* type = e.type == NumberType::int16   ? "int16"
+                       : e.type == NumberType::int32 ? "int32"
+                                                     : "single";
+    const char* fault = e.fault == FaultEvent::real          ? "real"
+                        : e.fault == FaultEvent::sqrt_domain ? "sqrt_domain"
+                                                             : "integer_divide";
+    page_event(kind, type, e.integer, static_cast<int>(e.bits), fault, e.text.data(),
+               static_cast<int>(e.text.size()));
+  }
+};
+
 // The output of the run in progress, for `exercitii_ring_bell`.
 PageOutput* current_output = nullptr;
 
@@ -118,6 +167,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   current_output = &out;
   PageErrorBox box(window);
   Console con(in, out, box);
+  PageEvents events;
+  con.set_observer(&events);
   const Outcome outcome = run_session(con);
   if (outcome.ending == Ending::normal) window.end_run();
   draw(window);

@@ -195,10 +195,15 @@
       ),
     );
     parts.push(el("g", { class: "ticks" }, tickMarks));
-    parts.push(el("text", { class: "axis-name", x: PLOT.right, y: X_NAME_Y, "text-anchor": "end", "font-size": 12 }, names[0]));
+    // The name of the x axis at its right end, or below the ticks when the axis is the bottom edge.
+    const nameY = ax < PLOT.bottom - 1 ? ax - 6 : X_NAME_Y;
+    parts.push(el("text", Object.assign({ class: "axis-name", x: PLOT.right, y: f(nameY), "text-anchor": "end", "font-size": 12 }, HALO), names[0]));
     parts.push(el("text", { class: "axis-name", x: 8, y: PLOT.top - 10, "font-size": 12 }, names[1]));
     return { sx, sy, clampY, parts };
   }
+
+  // A white outline behind a label keeps it readable over lines.
+  const HALO = { stroke: "#FFFFFF", "stroke-width": 3, "paint-order": "stroke" };
 
   function f(v) {
     return Number.isFinite(v) ? Math.round(v * 100) / 100 : 0;
@@ -435,7 +440,8 @@
       const x = p.sx(r.x);
       const y = p.sy(0);
       body.push(el("circle", { class: "root-mark", cx: f(x), cy: f(y), r: 5, fill: C.vermillion, stroke: "#FFFFFF", "stroke-width": 1.5 }));
-      body.push(el("text", { class: "root-label", x: f(x), y: f(y + (i % 2 === 0 ? -10 : 20)), "text-anchor": "middle", "font-size": 12, fill: C.vermillion, "font-weight": "bold" }, r.label));
+      // Above the axis, clear of the tick labels below it; a second root one row higher.
+      body.push(el("text", Object.assign({ class: "root-label", x: f(x), y: f(y - 10 - (i % 2) * 15), "text-anchor": "middle", "font-size": 12, fill: C.vermillion, "font-weight": "bold" }, HALO), r.label));
     });
     const notes = [];
     if (!roots.length) {

@@ -6,6 +6,8 @@
 //   'exercitii:run-start'  detail: { run }                   a run has begun
 //   'exercitii:output'     detail: { run, bytes }            the program wrote bytes (Uint8Array)
 //   'exercitii:run-end'    detail: { run, ending, status }   the run has ended, its window closed
+//   'exercitii:console-event' detail: { run, event }         a prompt, a value read, a number
+//                                                            written, a failed read or a fault
 // and can put a panel of their own in #side-panel, beside the window.
 const ExercitiiPage = (() => {
   // The endings as the program numbers them.
@@ -85,6 +87,7 @@ const ExercitiiPage = (() => {
           if (created) document.title = title;
         },
         output: (bytes) => emit('output', { run: this.number, bytes }),
+        event: (event) => emit('console-event', { run: this.number, event }),
         beep: (count) => {
           for (let i = 0; i < count; i += 1) ExercitiiBeep.beep();
         },
