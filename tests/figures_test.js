@@ -245,6 +245,13 @@ test('a fault is marked on what the figure had', async (t) => {
       second: 'Eroare: Floating Point: Invalid',
     },
     {
+      name: 'overflow of the root in choice 7: the line, and no verdict on its root',
+      events: run(7, prompt('a='), readSingle(0.1), prompt('b='), readSingle(3.4e38), fault('real', 'Floating Point: Overflow')),
+      figure: 'line',
+      mark: 'Eroare: Floating Point: Overflow',
+      notes: [],
+    },
+    {
       name: 'overflow of the area in choice 5',
       events: run(5, prompt('DATI RAZA='), readSingle(1e30), fault('real', 'Floating Point: Overflow')),
       figure: 'circle',
@@ -258,6 +265,7 @@ test('a fault is marked on what the figure had', async (t) => {
       const marks = labels(tree, 'fault-mark');
       assert.equal(marks[0], c.mark);
       if (c.second) assert.equal(marks[1], c.second);
+      if (c.notes) assert.deepEqual(labels(tree, 'note'), c.notes);
     });
   }
 });

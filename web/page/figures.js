@@ -446,7 +446,7 @@
     const notes = [];
     if (!roots.length) {
       if (line && b === 0) notes.push(c === 0 ? "Orice x este radacina" : "Dreapta nu taie axa: nicio radacina");
-      else notes.push("Parabola nu taie axa: nicio radacina reala");
+      else if (!line) notes.push("Parabola nu taie axa: nicio radacina reala");
     }
     const legend = [[line ? `y = ${short(b)}*x + ${short(c)}` : `a=${short(a)}, b=${short(b)}, c=${short(c)}`, C.blue, "line"]];
     if (roots.length) legend.push([written ? "radacini, cum le scrie programul" : "radacini calculate de figura", C.vermillion, "dot"]);
