@@ -113,7 +113,7 @@ const dialogues = [
     events: run(1, prompt('a='), readInt32(0), prompt('b='), readInt32(2), prompt('c='), readInt32(2)),
     figure: 'segments',
     expect: { segment: 2 },
-    notes: ['O latura nu este pozitiva: segmentele nu se inchid'],
+    notes: ['a=0: latura nu este pozitiva, segmentele nu se inchid'],
   },
   {
     name: 'choice 5, the circle with A and L as written',

@@ -324,7 +324,8 @@
     if (rest.length) row(PLOT.top + 120, rest, rest.length === 2 ? "celelalte doua, cap la cap" : "celalalt segment");
     const notes = [];
     if (sides.length === 3) {
-      if (present.length < 3) notes.push("O latura nu este pozitiva: segmentele nu se inchid");
+      const bad = sides.map((v, i) => (v > 0 ? null : labels[i])).filter(Boolean);
+      if (bad.length) notes.push(`${bad.join(", ")}: ${bad.length === 1 ? "latura nu este pozitiva" : "laturi care nu sunt pozitive"}, segmentele nu se inchid`);
       else notes.push(`${labels[rest[0].i]} + ${labels[rest[1].i]} <= ${labels[longest.i]}: nu se inchid`);
     }
     return frame("segments", "Segmentele a, b, c cap la cap", body, [], notes, run);
