@@ -56,8 +56,14 @@ const ExercitiiPage = (() => {
       });
     }
 
+    // Whether the program has taken every key and waits for more, or waits for an OK, or is over.
+    settled() {
+      return this.over || ExercitiiErrorBox.open || (this.wake !== null && this.next >= this.queue.length);
+    }
+
     keys(codes) {
       if (this.over) return;
+      if (codes.includes(ConsoleWindow.KEY.enter)) this.enteredAt = performance.now();
       this.queue.push(...codes);
       if (this.wake) {
         const wake = this.wake;
@@ -85,6 +91,8 @@ const ExercitiiPage = (() => {
           if (this.over && this.ending !== 'normal') return;
           this.window.draw(text, row, column, title, created);
           if (created) document.title = title;
+          this.drawnAt = performance.now();
+          if (created && this.shownAt === undefined) this.shownAt = this.drawnAt;
         },
         output: (bytes) => emit('output', { run: this.number, bytes }),
         event: (event) => emit('console-event', { run: this.number, event }),
@@ -157,6 +165,8 @@ const ExercitiiPage = (() => {
 
   return {
     get current() { return current; },
+    // Whether nothing is left for the program to do until the user acts.
+    settled: () => !current || current.settled(),
     // How each run so far has ended: { run, ending, status }.
     history,
     // For the page's tests: rings the bell as if the program had written byte 7.
