@@ -1,38 +1,33 @@
-'use strict';
-// The figure panel of the web page, in the system's Chromium: for each dialogue typed into the
-// console window, the figure drawn beside it holds the expected elements and labels; a fault is
+// The figure panel beside the console window, in the system's Chromium: for each dialogue typed
+// into the window, the figure drawn beside it holds the expected elements and labels; a fault is
 // marked on the figure while its error box is shown, and a failed read is marked too.
-//
-// EXERCITII_PAGE names the page (default build-web/web/exercitii.html), CHROMIUM the browser
-// (default /usr/bin/chromium).
-const test = require('node:test');
-const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
-const { chromium } = require('playwright-core');
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 
-const PAGE = path.resolve(process.env.EXERCITII_PAGE || path.join(__dirname, '..', '..', 'build-web', 'web', 'exercitii.html'));
-const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+import { launch, openPage, outputDir, settle, typeText } from './harness.mjs';
 
 let browser;
-test.before(async () => {
-  browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
-});
-test.after(async () => {
-  if (browser) await browser.close();
-});
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
 
-// A fresh page with its first run waiting at the menu's prompt.
-async function openPage(viewport) {
-  const page = await browser.newPage({ viewport: viewport || { width: 1280, height: 800 } });
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(`file://${PAGE}`);
-  await page.waitForFunction(() => document.querySelector('#console-area').textContent.includes('Ce doriti?='));
-  return { page, errors };
+async function withPage(body, options) {
+  const page = await openPage(browser, options);
+  try {
+    await body(page);
+    assert.deepEqual(page.errors.map(String), []);
+  } finally {
+    await page.context().close();
+  }
 }
 
-// What the figure of the panel holds: its kind, how many elements of each class, their texts.
+// The panel is drawn at the next frame after the events that change it.
+async function drawn(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
+// What the figure of the panel holds: its kind, and for each class its elements' texts and values.
 function figureState(page, classes) {
   return page.evaluate((cls) => {
     const svg = document.querySelector('#side-panel svg');
@@ -46,12 +41,6 @@ function figureState(page, classes) {
     }
     return out;
   }, classes);
-}
-
-// The run has ended: its way of ending is in the page's history, and the figure drawn after it.
-async function runEnded(page) {
-  await page.waitForFunction(() => ExercitiiPage.current === null || ExercitiiPage.current.over);
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 }
 
 const dialogues = [
@@ -91,15 +80,14 @@ function expectFigure(state, d) {
   for (const [c, v] of Object.entries(d.value || {})) assert.deepEqual(state.value[c], v, c);
 }
 
-test('figures of whole dialogues', { skip: !fs.existsSync(PAGE) && `no page at ${PAGE}` }, async (t) => {
+describe('figures of whole dialogues', () => {
   for (const d of dialogues) {
-    await t.test(d.name, async () => {
-      const { page, errors } = await openPage();
-      await page.keyboard.type(d.keys);
-      await runEnded(page);
-      expectFigure(await figureState(page, CLASSES), d);
-      assert.deepEqual(errors, []);
-      await page.close();
+    test(d.name, async () => {
+      await withPage(async (page) => {
+        await typeText(page, d.keys);
+        await drawn(page);
+        expectFigure(await figureState(page, CLASSES), d);
+      });
     });
   }
 });
@@ -117,64 +105,78 @@ const faultRuns = [
   { name: 'overflow of the root in choice 7', keys: '7\n0.1\n1e39\n', figure: 'line', marks: ['Eroare: Floating Point: Overflow'] },
 ];
 
-test('faults are marked on the figure', { skip: !fs.existsSync(PAGE) && `no page at ${PAGE}` }, async (t) => {
+describe('faults are marked on the figure', () => {
   for (const r of faultRuns) {
-    await t.test(r.name, async () => {
-      const { page, errors } = await openPage();
-      await page.keyboard.type(r.keys);
-      for (let i = 0; i < r.marks.length; i += 1) {
-        await page.waitForSelector('dialog.error-box[open]');
-        await page.waitForFunction((n) => document.querySelectorAll('#side-panel .fault-mark').length === n, i + 1);
-        const state = await figureState(page, ['fault-mark']);
-        assert.equal(state.figure, r.figure);
-        assert.deepEqual(state.text['fault-mark'], r.marks.slice(0, i + 1));
-        await page.click('dialog.error-box[open] .error-box-ok');
-      }
-      await runEnded(page);
-      assert.deepEqual((await figureState(page, ['fault-mark'])).text['fault-mark'], r.marks);
-      assert.deepEqual(errors, []);
-      await page.close();
+    test(r.name, async () => {
+      await withPage(async (page) => {
+        await typeText(page, r.keys);
+        for (let i = 0; i < r.marks.length; i += 1) {
+          await page.waitForSelector('dialog.error-box[open]');
+          await page.waitForFunction((n) => document.querySelectorAll('#side-panel .fault-mark').length === n, i + 1);
+          const state = await figureState(page, ['fault-mark']);
+          assert.equal(state.figure, r.figure);
+          assert.deepEqual(state.text['fault-mark'], r.marks.slice(0, i + 1));
+          await page.click('dialog.error-box[open] .error-box-ok');
+          await settle(page);
+        }
+        await drawn(page);
+        assert.deepEqual((await figureState(page, ['fault-mark'])).text['fault-mark'], r.marks);
+      });
     });
   }
 
-  await t.test('integer divide fault in choice 4', async () => {
-    const { page } = await openPage();
-    await page.keyboard.type('4\n0\n1\n1\n');
-    await runEnded(page);
-    const state = await figureState(page, ['fault-mark']);
-    assert.equal(state.figure, 'line');
-    assert.deepEqual(state.text['fault-mark'], ['Eroare: impartire intreaga imposibila']);
-    await page.close();
+  test('integer divide fault in choice 4', async () => {
+    await withPage(async (page) => {
+      await typeText(page, '4\n0\n1\n1\n');
+      await drawn(page);
+      const state = await figureState(page, ['fault-mark']);
+      assert.equal(state.figure, 'line');
+      assert.deepEqual(state.text['fault-mark'], ['Eroare: impartire intreaga imposibila']);
+    });
   });
 });
 
-test('the figure grows with the run and starts afresh with the next one', { skip: !fs.existsSync(PAGE) && `no page at ${PAGE}` }, async () => {
-  const { page } = await openPage();
-  await page.keyboard.type('22\n2\n7\n');
-  await page.waitForFunction(() => document.querySelectorAll('#side-panel .bar-before').length === 1);
-  assert.equal((await figureState(page, ['bar-after'])).count['bar-after'], 0);
-  await page.keyboard.type('3\n');
-  await runEnded(page);
-  assert.deepEqual((await figureState(page, ['bar-after'])).value['bar-after'], ['3', '7']);
-  // Closing the window ends the run; the next run has no figure until its choice is read.
-  await page.click('.console-close');
-  await page.click('#new-run');
-  await page.waitForFunction(() => document.querySelector('#console-area').textContent.includes('Ce doriti?='));
-  assert.equal(await figureState(page, []), null);
-  await page.close();
-});
+describe('the panel', () => {
+  test('the figure grows with the run and starts afresh with the next one', async () => {
+    await withPage(async (page) => {
+      await typeText(page, '22\n2\n7\n');
+      await drawn(page);
+      const early = await figureState(page, ['bar-before', 'bar-after']);
+      assert.deepEqual([early.count['bar-before'], early.count['bar-after']], [1, 0]);
+      await typeText(page, '3\n');
+      await drawn(page);
+      assert.deepEqual((await figureState(page, ['bar-after'])).value['bar-after'], ['3', '7']);
+      // Closing the window ends the run; the next run has no figure until its choice is read.
+      await page.click('.console-close');
+      await page.click('#new-run');
+      await page.waitForFunction(() => document.querySelector('#console-area').textContent.includes('Ce doriti?='));
+      await drawn(page);
+      assert.equal(await figureState(page, []), null);
+    });
+  });
 
-test('on a narrow screen the figure stands below the window', { skip: !fs.existsSync(PAGE) && `no page at ${PAGE}` }, async () => {
-  const { page } = await openPage({ width: 390, height: 844 });
-  await page.keyboard.type('5\n1\n');
-  await runEnded(page);
-  const [win, panel] = await page.evaluate(() =>
-    ['#console-area', '#side-panel'].map((s) => {
-      const r = document.querySelector(s).getBoundingClientRect();
-      return { top: r.top, bottom: r.bottom, left: r.left, right: r.right };
-    }),
-  );
-  assert.ok(panel.top >= win.bottom, `panel top ${panel.top} below window bottom ${win.bottom}`);
-  assert.ok(panel.right <= 390 + 1, `panel fits the screen: right edge ${panel.right}`);
-  await page.close();
+  test('on a narrow screen the figure stands below the window and fits the screen', async () => {
+    await withPage(async (page) => {
+      await typeText(page, '5\n1\n');
+      await drawn(page);
+      const [win, panel] = await page.evaluate(() =>
+        ['.console-window', '#side-panel'].map((s) => {
+          const r = document.querySelector(s).getBoundingClientRect();
+          return { top: r.top, bottom: r.bottom, right: r.right };
+        }),
+      );
+      assert.ok(panel.top >= win.bottom, `panel top ${panel.top}, window bottom ${win.bottom}`);
+      assert.ok(panel.right <= 390 + 1, `panel right edge ${panel.right}`);
+    }, { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+  });
+
+  test('a figure beside its window, for the README', async () => {
+    await withPage(async (page) => {
+      await typeText(page, '6\n1\n-3\n2\n');
+      await drawn(page);
+      const file = path.join(outputDir, 'figure-parabola.png');
+      await page.locator('#side-panel').screenshot({ path: file });
+      assert.ok(fs.statSync(file).size > 1000);
+    }, { viewport: { width: 1100, height: 600 } });
+  });
 });
