@@ -48,19 +48,19 @@ void Console::write(std::string_view literal) {
 }
 
 void Console::write(Int16 v) {
-  write(format_integer(Int32(v)));
   if (observer_ != nullptr) [[unlikely]]
-    notify(number_event(EventKind::number_written, NumberType::int16, v));
+    return write_number(number_event(EventKind::number_written, NumberType::int16, v));
+  write(format_integer(Int32(v)));
 }
 void Console::write(Int32 v) {
-  write(format_integer(v));
   if (observer_ != nullptr) [[unlikely]]
-    notify(number_event(EventKind::number_written, NumberType::int32, v));
+    return write_number(number_event(EventKind::number_written, NumberType::int32, v));
+  write(format_integer(v));
 }
 void Console::write(Single x) {
-  write(format_real(x));
   if (observer_ != nullptr) [[unlikely]]
-    notify(number_event(EventKind::number_written, x));
+    return write_number(number_event(EventKind::number_written, x));
+  write(format_real(x));
 }
 void Console::line_break() {
   write("\n");
@@ -89,20 +89,36 @@ void Console::end_by_integer_divide_fault() {
   flush();
 }
 
+void Console::write_number(ConsoleEvent event) {
+  event.before = lead_;
+  write(event.text);
+  notify(std::move(event));
+}
+
 void Console::notify(ConsoleEvent event) {
-  // A read or a number written ends the row's prompt; the bytes after it make the next one.
+  // A read starts the next prompt afresh; a number written stays part of its row's prompt, as
+  // the index inside "a[0]=" does.
   if (event.kind != EventKind::number_written) row_.clear();
+  lead_.clear();
   observer_->on_event(event);
 }
 
-void Console::note_written(std::string_view bytes) {
+namespace {
+// Appends what was written to the text of its row: a line break starts the row again.
+void append_to_row(std::string& row, std::string_view bytes) {
   const std::size_t line_break = bytes.rfind('\n');
   if (line_break != std::string_view::npos) {
-    row_.clear();
+    row.clear();
     bytes.remove_prefix(line_break + 1);
   }
-  row_.append(bytes);
-  if (row_.size() > kPromptLimit) row_.erase(0, row_.size() - kPromptLimit);
+  row.append(bytes);
+  if (row.size() > kPromptLimit) row.erase(0, row.size() - kPromptLimit);
+}
+}  // namespace
+
+void Console::note_written(std::string_view bytes) {
+  append_to_row(row_, bytes);
+  append_to_row(lead_, bytes);
 }
 
 void Console::note_read_start() {

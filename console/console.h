@@ -86,6 +86,7 @@ class Console {
   void set_observer(ConsoleObserver* observer) {
     observer_ = observer;
     row_.clear();
+    lead_.clear();
   }
 
   // The byte source the parsers read from: the next byte, or -1 at the end of input.
@@ -104,6 +105,7 @@ class Console {
 
   // The events, for an observer; nothing of this runs without one.
   void notify(ConsoleEvent event);
+  void write_number(ConsoleEvent event);
   // Sets the failed state.
   void fail();
   void note_written(std::string_view bytes);
@@ -111,6 +113,8 @@ class Console {
   ConsoleObserver* observer_ = nullptr;
   // What was written since the last line break or read: the prompt of the next read.
   std::string row_;
+  // What was written on the row since the last event: the literal in front of a number.
+  std::string lead_;
 };
 
 }  // namespace exercitii

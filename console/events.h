@@ -36,6 +36,9 @@ struct ConsoleEvent {
   // console's own format. number_written: the bytes written. fault: the report's text (empty for
   // the integer divide fault, which the platform reports).
   std::string text;
+  // number_written: the literal written on its row since the event before, such as "x1=" or
+  // "x1=x2" in front of a root, or " j=" in front of the second member of a pair.
+  std::string before;
 };
 
 class ConsoleObserver {

@@ -17,7 +17,8 @@ namespace exercitii::testing {
 namespace {
 
 // Each event as one short line: `prompt a=`, `read int16 -25536`, `read single 3dcccccd 0.1`,
-// `write single 3.141593`, `failed`, `fault real Floating Point: Invalid`.
+// `write [x=] single 40490fdb 3.141593` (the literal in front of the number in brackets),
+// `failed`, `fault real Floating Point: Invalid`.
 class Recorder : public ConsoleObserver {
  public:
   void on_event(const ConsoleEvent& e) override {
@@ -29,7 +30,7 @@ class Recorder : public ConsoleObserver {
         lines.push_back("read " + number(e));
         break;
       case EventKind::number_written:
-        lines.push_back("write " + number(e));
+        lines.push_back("write " + (e.before.empty() ? "" : "[" + e.before + "] ") + number(e));
         break;
       case EventKind::read_failed:
         lines.emplace_back("failed");
@@ -116,7 +117,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "6\n1\n-3\n2\n",
                  {"read int16 6", "prompt a=", "read single 3f800000 1",
                   "prompt b=", "read single c0400000 -3", "prompt c=", "read single 40000000 2",
-                  "write single 3f800000 1", "write single 40000000 2"}},
+                  "write [x1=] single 3f800000 1", "write [x2=] single 40000000 2"}},
+        // A double root: the literal in front of it tells it from the first of two.
+        EventRun{"QuadraticDoubleRoot",
+                 "6\n1\n2\n1\n",
+                 {"read int16 6", "prompt a=", "read single 3f800000 1",
+                  "prompt b=", "read single 40000000 2", "prompt c=", "read single 3f800000 1",
+                  "write [x1=x2] single bf800000 -1"}},
+        // The pairs of choice 19: each member with the literal in front of it on its row.
+        EventRun{"SquarePairs",
+                 "19\n25\n",
+                 {"read int16 19", "prompt nr=", "read single 41c80000 25",
+                  "write [i=] single 40400000 3", "write [ j=] single 40800000 4",
+                  "write [i=] single 40800000 4", "write [ j=] single 40400000 3"}},
         // A 16-bit read of 40000 wraps; the root sign test reads three 16-bit integers.
         EventRun{"Int16ReadWraps",
                  "4\n40000\n0x10\n-1\n",
@@ -137,19 +150,19 @@ INSTANTIATE_TEST_SUITE_P(
         EventRun{"CircleAnswers",
                  "5\n2\n",
                  {"read int16 5", "prompt DATI RAZA=", "read single 40000000 2",
-                  "write single 41490fdb 12.566371", "write single 41490fdb 12.566371"}},
+                  "write [A=] single 41490fdb 12.566371", "write [L=] single 41490fdb 12.566371"}},
         // A list prompt holds the index written inside it; the sorted list follows the reads.
         EventRun{"ListPromptsAndSortedList",
                  "22\n2\n5\n-3\n",
-                 {"read int16 22", "prompt n=", "read int16 2", "write int16 0",
-                  "prompt a[0]=", "read int16 5", "write int16 1", "prompt a[1]=", "read int16 -3",
-                  "write int16 -3", "write int16 5"}},
+                 {"read int16 22", "prompt n=", "read int16 2", "write [a[] int16 0",
+                  "prompt a[0]=", "read int16 5", "write [a[] int16 1",
+                  "prompt a[1]=", "read int16 -3", "write int16 -3", "write [ ] int16 5"}},
         // The failed read is told once; later reads still show their prompts, with no value.
         EventRun{"FailedReadThenPrompts",
                  "20\n3\n4\nx\n",
                  {"read int16 20", "prompt n=", "read single 40400000 3",
                   "prompt a=", "read single 40800000 4", "prompt a=", "failed",
-                  "prompt a=", "write single 40800000 4"}},
+                  "prompt a=", "write [Ma=] single 40800000 4"}},
         // Two numbers on one row: the second prompt starts after the first read.
         EventRun{"PromptsOnOneRow",
                  "9 3 4\n",
@@ -169,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The end of the input at the first read of the exercise.
         EventRun{"EndOfInput",
                  "11\n",
-                 {"read int16 11", "prompt n=", "failed", "write single 3f800000 1"}}),
+                 {"read int16 11", "prompt n=", "failed", "write [E=] single 3f800000 1"}}),
     [](const ::testing::TestParamInfo<EventRun>& run) { return std::string(run.param.name); });
 
 // The seeds of the fuzzer, run with an observer and without: the same bytes, reports and

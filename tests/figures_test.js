@@ -20,7 +20,8 @@ const readInt16 = (v) => ({ kind: 'read', type: 'int16', value: v, text: String(
 const readInt32 = (v) => ({ kind: 'read', type: 'int32', value: v, text: String(v) });
 const readSingle = (v, text) => ({ kind: 'read', type: 'single', bits: bitsOf(v), text: text ?? String(Math.fround(v)) });
 const writeInt16 = (v) => ({ kind: 'write', type: 'int16', value: v, text: String(v) });
-const writeSingle = (v, text) => ({ kind: 'write', type: 'single', bits: bitsOf(v), text: text ?? String(Math.fround(v)) });
+// A number written, with the literal in front of it on its row.
+const writeSingle = (v, before, text) => ({ kind: 'write', type: 'single', bits: bitsOf(v), text: text ?? String(Math.fround(v)), before: before ?? '' });
 const failed = { kind: 'failed' };
 const fault = (kind, text) => ({ kind: 'fault', fault: kind, text });
 
@@ -44,14 +45,14 @@ const count = (tree, cls) => Figures.findAll(tree, cls).length;
 const dialogues = [
   {
     name: 'choice 6, two roots written as the console wrote them',
-    events: run(6, prompt('a='), readSingle(1), prompt('b='), readSingle(-3), prompt('c='), readSingle(2), writeSingle(1), writeSingle(2)),
+    events: run(6, prompt('a='), readSingle(1), prompt('b='), readSingle(-3), prompt('c='), readSingle(2), writeSingle(1, 'x1='), writeSingle(2, 'x2=')),
     figure: 'parabola',
     expect: { 'root-mark': 2, 'parabola-graph': 1 },
     labels: { 'root-label': ['x1=1', 'x2=2'] },
   },
   {
     name: 'choice 6, a double root',
-    events: run(6, prompt('a='), readSingle(1), prompt('b='), readSingle(2), prompt('c='), readSingle(1), writeSingle(-1)),
+    events: run(6, prompt('a='), readSingle(1), prompt('b='), readSingle(2), prompt('c='), readSingle(1), writeSingle(-1, 'x1=x2')),
     figure: 'parabola',
     labels: { 'root-label': ['x1=x2=-1'] },
   },
@@ -64,14 +65,14 @@ const dialogues = [
   },
   {
     name: 'choice 6 of the first degree: the line and its root',
-    events: run(6, prompt('a='), readSingle(0), prompt('b='), readSingle(2), prompt('c='), readSingle(-4), writeSingle(2)),
+    events: run(6, prompt('a='), readSingle(0), prompt('b='), readSingle(2), prompt('c='), readSingle(-4), writeSingle(2, 'x=')),
     figure: 'line',
     expect: { 'line-graph': 1, 'root-mark': 1 },
     labels: { 'root-label': ['x=2'] },
   },
   {
     name: 'choice 7, the line and the root written',
-    events: run(7, prompt('a='), readSingle(2), prompt('b='), readSingle(-3), writeSingle(1.5)),
+    events: run(7, prompt('a='), readSingle(2), prompt('b='), readSingle(-3), writeSingle(1.5, 'x=')),
     figure: 'line',
     labels: { 'root-label': ['x=1.5'] },
   },
@@ -117,14 +118,14 @@ const dialogues = [
   },
   {
     name: 'choice 5, the circle with A and L as written',
-    events: run(5, prompt('DATI RAZA='), readSingle(2), writeSingle(12.566371, '12.566371'), writeSingle(12.566371, '12.566371')),
+    events: run(5, prompt('DATI RAZA='), readSingle(2), writeSingle(12.566371, 'A=', '12.566371'), writeSingle(12.566371, 'L=', '12.566371')),
     figure: 'circle',
     expect: { circle: 1, radius: 1 },
     labels: { 'radius-label': ['R=2'], area: ['A=12.566371'], length: ['L=12.566371'] },
   },
   {
     name: 'choice 19, the quarter circle and the pairs found',
-    events: run(19, prompt('nr='), readSingle(25), writeSingle(3), writeSingle(4), writeSingle(4), writeSingle(3)),
+    events: run(19, prompt('nr='), readSingle(25), writeSingle(3, 'i='), writeSingle(4, ' j='), writeSingle(4, 'i='), writeSingle(3, ' j=')),
     figure: 'lattice',
     expect: { 'quarter-circle': 1, 'lattice-point': 2 },
     labels: { 'point-label': ['(3, 4)', '(4, 3)'] },
@@ -144,21 +145,21 @@ const dialogues = [
   },
   {
     name: 'choice 11, partial sums and the final E',
-    events: run(11, prompt('n='), readSingle(3), writeSingle(1.361111, '1.361111')),
+    events: run(11, prompt('n='), readSingle(3), writeSingle(1.361111, 'E=', '1.361111')),
     figure: 'series',
     expect: { 'partial-sum': 3, 'final-e': 1, limit: 1 },
     labels: { 'final-e-label': ['E=1.361111'] },
   },
   {
     name: 'choice 13, partial sums and the final E',
-    events: run(13, prompt('n='), readSingle(2), writeSingle(0.3333333, '0.333333')),
+    events: run(13, prompt('n='), readSingle(2), writeSingle(0.3333333, 'E=', '0.333333')),
     figure: 'series',
     expect: { 'partial-sum': 2, 'final-e': 1, limit: 0 },
     labels: { 'final-e-label': ['E=0.333333'] },
   },
   {
     name: 'choice 20, the numbers read and the running mean',
-    events: run(20, prompt('n='), readSingle(3), prompt('a='), readSingle(4), prompt('a='), readSingle(-2), prompt('a='), readSingle(8), writeSingle(6)),
+    events: run(20, prompt('n='), readSingle(3), prompt('a='), readSingle(4), prompt('a='), readSingle(-2), prompt('a='), readSingle(8), writeSingle(6, 'Ma=')),
     figure: 'mean',
     expect: { 'number-read': 3, 'running-mean': 1 },
     labels: { 'final-mean': ['Ma=6'] },
@@ -192,11 +193,11 @@ test('extreme inputs draw finite figures', () => {
   const hundred = Array.from({ length: 100 }, (_, i) => (i * 7919) % 32768 - 16384);
   const cases = [
     listRun(22, hundred, hundred.slice().sort((p, q) => p - q)),
-    run(6, readSingle(3.4e38), readSingle(1), readSingle(-3.4e38), writeSingle(-1), writeSingle(1)),
-    run(6, readSingle(1e-30), readSingle(0), readSingle(0), writeSingle(0)),
+    run(6, readSingle(3.4e38), readSingle(1), readSingle(-3.4e38), writeSingle(-1, 'x1='), writeSingle(1, 'x2=')),
+    run(6, readSingle(1e-30), readSingle(0), readSingle(0), writeSingle(0, 'x1=x2')),
     run(5, readSingle(0)),
     run(19, readSingle(-4)),
-    run(11, readSingle(16777216), writeSingle(1.644725, '1.644725')),
+    run(11, readSingle(16777216), writeSingle(1.644725, 'E=', '1.644725')),
     run(1, readInt32(2147483647), readInt32(2147483647), readInt32(1)),
   ];
   for (const events of cases) {
@@ -206,14 +207,14 @@ test('extreme inputs draw finite figures', () => {
 });
 
 test('the figure grows with the run', () => {
-  const all = run(6, prompt('a='), readSingle(1), prompt('b='), readSingle(-3), prompt('c='), readSingle(2), writeSingle(1), writeSingle(2));
+  const all = run(6, prompt('a='), readSingle(1), prompt('b='), readSingle(-3), prompt('c='), readSingle(2), writeSingle(1, 'x1='), writeSingle(2, 'x2='));
   // Before the choice there is nothing to draw.
   assert.equal(Figures.draw(all.slice(0, 1)), null);
   // With only a and b the figure waits for c.
   assert.equal(count(Figures.draw(all.slice(0, 6)), 'waiting'), 1);
   // With c the parabola; its roots appear one by one as the console writes them.
   assert.equal(count(Figures.draw(all.slice(0, 8)), 'root-mark'), 0);
-  assert.deepEqual(labels(Figures.draw(all.slice(0, 9)), 'root-label'), ['x1=x2=1']);
+  assert.deepEqual(labels(Figures.draw(all.slice(0, 9)), 'root-label'), ['x1=1']);
   assert.deepEqual(labels(Figures.draw(all), 'root-label'), ['x1=1', 'x2=2']);
 
   const list = listRun(22, [4, 2], [2, 4]);
@@ -271,7 +272,7 @@ test('a fault is marked on what the figure had', async (t) => {
 });
 
 test('a failed read is marked and the figure keeps what was read', () => {
-  const tree = Figures.draw(run(20, prompt('n='), readSingle(4), prompt('a='), readSingle(3), prompt('a='), failed, prompt('a='), prompt('a='), writeSingle(3)));
+  const tree = Figures.draw(run(20, prompt('n='), readSingle(4), prompt('a='), readSingle(3), prompt('a='), failed, prompt('a='), prompt('a='), writeSingle(3, 'Ma=')));
   assert.equal(count(tree, 'number-read'), 1);
   assert.deepEqual(labels(tree, 'failed-read'), ['Citirea a esuat: figura arata ce s-a citit pana atunci']);
   assert.deepEqual(labels(tree, 'final-mean'), ['Ma=3']);
@@ -292,6 +293,6 @@ test('choices without a figure draw none', () => {
 });
 
 test('text in labels is escaped in the markup', () => {
-  const tree = Figures.draw(run(5, readSingle(1, '1'), writeSingle(3, '<3&"')));
+  const tree = Figures.draw(run(5, readSingle(1, '1'), writeSingle(3, 'A=', '<3&"')));
   assert.match(Figures.toMarkup(tree), /A=&lt;3&amp;&quot;/);
 });

@@ -28,7 +28,7 @@ EM_JS(void, page_output, (const char* bytes, int size),
 EM_JS(void, page_beep, (int count), { Module.exercitiiPage.beep(count); });
 EM_JS(void, page_event,
       (const char* kind, const char* type, int integer, int bits, const char* fault,
-       const char* text, int text_size),
+       const char* text, int text_size, const char* before, int before_size),
       {
         Module.exercitiiPage.event({
           kind : UTF8ToString(kind),
@@ -36,7 +36,8 @@ EM_JS(void, page_event,
           value : integer,
           bits : bits >>> 0,
           fault : UTF8ToString(fault),
-          text : UTF8ToString(text, text_size)
+          text : UTF8ToString(text, text_size),
+          before : UTF8ToString(before, before_size)
         });
       });
 EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
@@ -140,7 +141,7 @@ class PageEvents : public exercitii::ConsoleObserver {
                         : e.fault == FaultEvent::sqrt_domain ? "sqrt_domain"
                                                              : "integer_divide";
     page_event(kind, type, e.integer, static_cast<int>(e.bits), fault, e.text.data(),
-               static_cast<int>(e.text.size()));
+               static_cast<int>(e.text.size()), e.before.data(), static_cast<int>(e.before.size()));
   }
 };
 

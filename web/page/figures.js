@@ -6,7 +6,8 @@
 // An event is {kind, type, value, bits, text, fault}: kind is "prompt", "read", "failed", "write"
 // or "fault"; type is "int16", "int32" or "single"; a single real comes as `bits` (its binary32
 // encoding) or as `value`; text is the prompt, the number as the console writes it, or the
-// report; fault is "real", "sqrt_domain" or "integer_divide".
+// report; before is the literal written in front of a number on its row (such as "x1="); fault
+// is "real", "sqrt_domain" or "integer_divide".
 //
 // The tree is {tag, attrs, children} with strings as text; `toMarkup` writes it as SVG. Every
 // element that means something has a class (root-mark, root-label, bar-before, ...) so that a
@@ -106,7 +107,7 @@
         }
         continue;
       }
-      const item = { kind: e.kind, value: e.kind === "read" || e.kind === "write" ? valueOf(e) : undefined, text: e.text || "", fault: e.fault };
+      const item = { kind: e.kind, value: e.kind === "read" || e.kind === "write" ? valueOf(e) : undefined, text: e.text || "", before: e.before || "", fault: e.fault };
       run.order.push(item);
       if (e.kind === "read") run.reads.push(item);
       else if (e.kind === "write") run.writes.push(item);
@@ -350,7 +351,8 @@
     body.push(el("line", { class: "radius", x1: f(cx), y1: f(cy), x2: f(cx + pr * 0.707), y2: f(cy - pr * 0.707), stroke: C.orange, "stroke-width": 2 }));
     body.push(el("text", { class: "radius-label", x: f(cx + pr * 0.36 + 6), y: f(cy - pr * 0.36 - 6), "font-size": 12, fill: C.vermillion }, `R=${run.reads[0].text}`));
     const answers = [];
-    const [A, L] = run.writes;
+    const A = run.writes.find((w) => w.before === "A=") || run.writes[0];
+    const L = run.writes.find((w) => w.before === "L=") || run.writes[1];
     if (A) answers.push(el("text", { class: "answer area", x: PLOT.right, y: PLOT.top - 4, "text-anchor": "end", "font-size": 12, fill: C.blue }, `A=${A.text}`));
     if (L) answers.push(el("text", { class: "answer length", x: PLOT.right, y: PLOT.top + 12, "text-anchor": "end", "font-size": 12, fill: C.blue }, `L=${L.text}`));
     body.push(...answers);
@@ -403,7 +405,9 @@
       written = true;
       const ws = run.writes;
       if (a !== 0 && ws.length) {
-        roots = ws.length >= 2 ? [{ x: ws[0].value, label: `x1=${ws[0].text}` }, { x: ws[1].value, label: `x2=${ws[1].text}` }] : [{ x: ws[0].value, label: `x1=x2=${ws[0].text}` }];
+        // The literal in front of the first root tells a double root ("x1=x2") from two.
+        const double = ws[0].before ? ws[0].before.startsWith("x1=x2") : ws.length === 1;
+        roots = double ? [{ x: ws[0].value, label: `x1=x2=${ws[0].text}` }] : ws.slice(0, 2).map((w, i) => ({ x: w.value, label: `x${i + 1}=${w.text}` }));
       } else {
         roots = ws.slice(0, 1).map((w) => ({ x: w.value, label: `x=${w.text}` }));
       }
