@@ -161,7 +161,7 @@ export async function terminalRun(lines) {
 
 // The terminal program's time for an answer: its whole run on `lines` piped in at once, less
 // the run that writes the menu and ends (choice 0), the best of a few runs each.
-export function terminalAnswerTime(lines, runs = 7) {
+export function terminalAnswerTime(lines, runs = 21) {
   const best = (input) => {
     let least = Infinity;
     for (let i = 0; i < runs; i += 1) {
