@@ -325,10 +325,14 @@ describe('speed', () => {
       const native = await terminalRun(lines);
       const nativeMs = terminalAnswerTime(lines);
       await withPage(async (page) => {
-        const shownAfter = await page.evaluate(() => ExercitiiPage.current.shownAt);
+        const [shownAfter, shownAfterPaint] = await page.evaluate(() => {
+          const paint = performance.getEntriesByName('first-contentful-paint')[0];
+          const shown = ExercitiiPage.current.shownAt;
+          return [shown, paint ? shown - paint.startTime : NaN];
+        });
         await typeText(page, lines.map((l) => `${l}\n`).join(''));
         const ms = await page.evaluate(() => ExercitiiPage.current.drawnAt - ExercitiiPage.current.enteredAt);
-        const line = `choice ${lines[0]} (${lines[1]}): page ${ms.toFixed(1)} ms, terminal ${nativeMs.toFixed(2)} ms, ratio ${(ms / nativeMs).toFixed(1)}; menu shown ${shownAfter.toFixed(0)} ms after the page began to load`;
+        const line = `choice ${lines[0]} (${lines[1]}): page ${ms.toFixed(1)} ms, terminal ${nativeMs.toFixed(2)} ms, ratio ${(ms / nativeMs).toFixed(1)}; menu shown ${shownAfter.toFixed(0)} ms after the page began to load, ${shownAfterPaint.toFixed(0)} ms after its first paint`;
         console.log(line);
         fs.appendFileSync(path.join(outputDir, 'speed.txt'), `${line}\n`);
         assert.deepEqual(await screenRows(page), screenOf(native.transcript));
@@ -347,6 +351,6 @@ describe('screenshot', () => {
       const file = path.join(outputDir, 'web-session.png');
       await page.locator('.console-window').screenshot({ path: file });
       assert.ok(fs.statSync(file).size > 1000);
-    }, { viewport: { width: 760, height: 600 } });
+    }, { viewport: { width: 840, height: 600 } });
   });
 });
