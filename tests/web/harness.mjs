@@ -41,6 +41,8 @@ export async function openPage(browser, options = {}) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e));
   page.errors = errors;
+  page.requests = [];
+  page.on('request', (r) => page.requests.push(r.url()));
   await page.goto(pageUrl);
   await page.waitForFunction(() => {
     const rows = document.querySelectorAll('.console-window:not([hidden]) .console-row');
