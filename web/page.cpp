@@ -40,6 +40,7 @@ EM_JS(void, page_event,
           before : UTF8ToString(before, before_size)
         });
       });
+EM_JS(void, page_integer_divide_fault, (), { Module.exercitiiPage.integerDivideFault(); });
 EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
             { await Module.exercitiiPage.showBox(UTF8ToString(title), UTF8ToString(text)); });
 
@@ -156,7 +157,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void exercitii_ring_bell() {
 }
 
 // One run: the menu, the choice and its exercise, in a fresh window titled with the page's path.
-// The result is the way the run ended, as `exercitii::Ending` numbers it.
+// The result is the way the run ended, as `exercitii::Ending` numbers it. The integer divide
+// fault instead ends the program as WebAssembly ends code that faults, by a trap, once the page
+// has been told which fault it is.
 extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   using namespace exercitii;
   std::array<char, 4096> title{};
@@ -171,6 +174,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   PageEvents events;
   con.set_observer(&events);
   const Outcome outcome = run_session(con);
+  if (outcome.ending == Ending::integer_divide_fault) {
+    page_integer_divide_fault();
+    __builtin_trap();
+  }
   if (outcome.ending == Ending::normal) window.end_run();
   draw(window);
   current_output = nullptr;

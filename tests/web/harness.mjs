@@ -41,6 +41,8 @@ export async function openPage(browser, options = {}) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e));
   page.errors = errors;
+  page.requests = [];
+  page.on('request', (r) => page.requests.push(r.url()));
   await page.goto(pageUrl);
   await page.waitForFunction(() => {
     const rows = document.querySelectorAll('.console-window:not([hidden]) .console-row');
@@ -161,7 +163,7 @@ export async function terminalRun(lines) {
 
 // The terminal program's time for an answer: its whole run on `lines` piped in at once, less
 // the run that writes the menu and ends (choice 0), the best of a few runs each.
-export function terminalAnswerTime(lines, runs = 7) {
+export function terminalAnswerTime(lines, runs = 21) {
   const best = (input) => {
     let least = Infinity;
     for (let i = 0; i < runs; i += 1) {

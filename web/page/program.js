@@ -21,6 +21,7 @@ const ExercitiiPage = (() => {
       'Programul a fost oprit de o impartire intreaga imposibila (impartitor 0 sau cat prea mare).',
     output_error: 'Rularea s-a oprit: fereastra nu a putut fi scrisa (starea 1).',
     closed: 'Fereastra a fost inchisa in timpul rularii; programul a fost oprit.',
+    stopped: 'Programul a fost oprit de o eroare neasteptata.',
   };
   const STATUS = { normal: 0, real_fault: 3, output_error: 1 };
   const INACTIVE_HINT = 'Programul s-a terminat. Inchideti fereastra (\u00d7) pentru o rulare noua.';
@@ -34,6 +35,7 @@ const ExercitiiPage = (() => {
   const path = decodeURIComponent(window.location.pathname);
 
   let current = null;
+  let lastTrap = null;
   let runs = 0;
   const history = [];
 
@@ -100,6 +102,7 @@ const ExercitiiPage = (() => {
           for (let i = 0; i < count; i += 1) ExercitiiBeep.beep();
         },
         showBox: (title, text) => ExercitiiErrorBox.show(title, text),
+        integerDivideFault: () => { this.fault = 'integer_divide_fault'; },
       };
     }
 
@@ -107,8 +110,16 @@ const ExercitiiPage = (() => {
       emit('run-start', { run: this.number });
       this.module = await createExercitii({ exercitiiPage: this.side() });
       this.window.focus();
-      const result = await this.module.ccall('exercitii_run', 'number', [], [], { async: true });
-      this.finished(ENDINGS[result] || 'output_error');
+      let ending;
+      try {
+        const result = await this.module.ccall('exercitii_run', 'number', [], [], { async: true });
+        ending = ENDINGS[result] || 'output_error';
+      } catch (error) {
+        // The program was stopped by a trap of WebAssembly.
+        lastTrap = String(error);
+        ending = this.fault || 'stopped';
+      }
+      this.finished(ending);
     }
 
     finished(ending) {
@@ -161,6 +172,13 @@ const ExercitiiPage = (() => {
     if (event.target !== document.body && event.target !== document.documentElement) return;
     current.window.keydown(event);
   });
+  // And so does text pasted there.
+  document.addEventListener('paste', (event) => {
+    if (!current || ExercitiiErrorBox.open) return;
+    if (event.target !== document.body && event.target !== document.documentElement) return;
+    event.preventDefault();
+    current.window.type(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
+  });
   start();
 
   return {
@@ -169,6 +187,8 @@ const ExercitiiPage = (() => {
     settled: () => !current || current.settled(),
     // How each run so far has ended: { run, ending, status }.
     history,
+    // The trap that stopped the last program so stopped, as text.
+    get lastTrap() { return lastTrap; },
     // For the page's tests: rings the bell as if the program had written byte 7.
     ringBell: () => current && current.module && current.module._exercitii_ring_bell(),
   };
