@@ -198,12 +198,23 @@ test('extreme inputs draw finite figures', () => {
     run(5, readSingle(0)),
     run(19, readSingle(-4)),
     run(11, readSingle(16777216), writeSingle(1.644725, 'E=', '1.644725')),
+    // Choice 13 changes its sum for millions of terms: the figure works out the first 200000.
+    run(13, readSingle(16777215), writeSingle(13.40369, 'E=', '13.40369')),
     run(1, readInt32(2147483647), readInt32(2147483647), readInt32(1)),
   ];
   for (const events of cases) {
     const markup = Figures.toMarkup(Figures.draw(events));
     assert.doesNotMatch(markup, /NaN|undefined|Infinity/, markup.slice(0, 200));
   }
+});
+
+// A long series says how much of it the figure shows: up to where the sum stops changing, or the
+// first 200000 terms of one that goes on changing.
+test('a long series says how much of it is drawn', () => {
+  const notes = (choice, n) => labels(Figures.draw(run(choice, readSingle(n), writeSingle(1, 'E='))), 'note');
+  assert.deepEqual(notes(11, 1e8), ['primii 4097 termeni: de aici E nu se mai schimba']);
+  assert.deepEqual(notes(13, 16777215), ['figura arata primii 200000 termeni']);
+  assert.deepEqual(notes(11, 50), []);
 });
 
 test('the figure grows with the run', () => {

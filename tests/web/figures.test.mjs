@@ -60,6 +60,7 @@ const dialogues = [
   { name: 'choice 23, bars of wrapped numbers', keys: '23\n3\n40000\n1\n-1\n', figure: 'bars', value: { 'bar-before': ['-25536', '1', '-1'], 'bar-after': ['-25536', '-1', '1'] } },
   { name: 'choice 11, partial sums', keys: '11\n3\n', figure: 'series', count: { 'partial-sum': 3, limit: 1 }, text: { 'final-e-label': ['E=1.361111'] } },
   { name: 'choice 13, partial sums', keys: '13\n2\n', figure: 'series', count: { 'partial-sum': 2 }, text: { 'final-e-label': ['E=0.333333'] } },
+  { name: 'choice 13, a bound of millions', keys: '13\n16777215\n', figure: 'series', text: { note: ['figura arata primii 200000 termeni'], 'final-e-label': ['E=13.40369'] } },
   { name: 'choice 20, running mean', keys: '20\n3\n4\n-2\n8\n', figure: 'mean', count: { 'number-read': 3, 'running-mean': 1 }, text: { 'final-mean': ['Ma=6'] } },
   { name: 'choice 20, a real read as its single real', keys: '20\n2\n0.1\n0\n', figure: 'mean', value: { 'number-read': ['0.1', '0'] }, text: { 'final-mean': ['Ma=0.1'] } },
   { name: 'a failed read', keys: '20\n4\n3\nx\n', figure: 'mean', count: { 'number-read': 1 }, text: { 'failed-read': ['Citirea a esuat: figura arata ce s-a citit pana atunci'], 'final-mean': ['Ma=3'] } },

@@ -147,10 +147,15 @@
 
   // A range that is never empty and has a little room at both ends.
   function range(values, pad) {
-    const finite = values.filter(Number.isFinite);
-    let lo = Math.min(...finite);
-    let hi = Math.max(...finite);
-    if (!finite.length) [lo, hi] = [-1, 1];
+    // A loop, not Math.min(...values): a long series would overflow the call stack.
+    let lo = Infinity;
+    let hi = -Infinity;
+    for (const v of values) {
+      if (!Number.isFinite(v)) continue;
+      if (v < lo) lo = v;
+      if (v > hi) hi = v;
+    }
+    if (lo > hi) [lo, hi] = [-1, 1];
     if (hi - lo < 1e-300 || !Number.isFinite(hi - lo)) {
       const w = Math.abs(lo) > 0 && Number.isFinite(lo) ? Math.abs(lo) * 0.5 : 1;
       lo -= w;
@@ -563,11 +568,15 @@
     const terms = Math.max(1, Math.min(Math.floor(Number.isFinite(n) ? n : 1), MAX_SERIES_TERMS));
     const sums = [];
     let E = 0;
+    let settled = false;
     for (let t = 1; t <= terms; t++) {
       const last = E;
       E = Math.fround((eleven ? 1 / (t * t) : t / ((t + 1) * (t + 2))) + E);
       sums.push(E);
-      if (E === last) break;
+      if (E === last) {
+        settled = t < Math.floor(n);
+        break;
+      }
     }
     const final = run.writes[0];
     const step = Math.max(1, Math.floor(sums.length / 300));
@@ -593,7 +602,9 @@
       body.push(el("text", { class: "final-e-label", x: PLOT.right, y: f(p.sy(final.value) + 14), "text-anchor": "end", "font-size": 12, fill: C.vermillion, "font-weight": "bold" }, `E=${final.text}`));
       legend.push(["E scris de program", C.vermillion, "dash"]);
     }
-    const notes = Math.floor(n) > sums.length ? [`primii ${sums.length} termeni: de aici E nu se mai schimba`] : [];
+    const notes = [];
+    if (settled) notes.push(`primii ${sums.length} termeni: de aici E nu se mai schimba`);
+    else if (Math.floor(n) > sums.length) notes.push(`figura arata primii ${sums.length} termeni`);
     return frame("series", title, body, legend, notes, run);
   }
 
