@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 .PHONY: all build run test asan-test soft-test aarch64-test verify-extended install uninstall \
-        package start-time clean
+        package start-time web web-test clean
 
 all: build
 
@@ -25,6 +25,8 @@ test:
 	cmake --preset release -DEXERCITII_TESTS=ON
 	cmake --build --preset release -j $(JOBS)
 	ctest --preset release
+	@if command -v emcc >/dev/null && { command -v chromium || command -v chromium-browser; } >/dev/null; \
+	then $(MAKE) web-test; else echo "no emcc or no chromium: the browser tests of the page are skipped"; fi
 
 asan-test:
 	cmake --preset asan -DEXERCITII_TESTS=ON
@@ -73,6 +75,23 @@ package: build
 start-time: build
 	bench/start_time.sh build/exercitii
 
-# Every folder that a build or a fuzzing run makes.
+# The web page, one self-contained file: build/web/exercitii.html. Debian's Emscripten finds
+# Debian's node modules (acorn) through NODE_PATH, also under a node installed from elsewhere.
+export NODE_PATH := $(if $(NODE_PATH),$(NODE_PATH):)/usr/share/nodejs
+web:
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+	mkdir -p build/web
+	cp build-web/web/exercitii.html build/web/exercitii.html
+
+# The page's tests in the system's Chromium, driven by playwright-core (npm, pinned in
+# package.json), against the terminal program built by `make build`.
+web-test: build web node_modules/.package-lock.json
+	node --test tests/web/
+
+node_modules/.package-lock.json: package.json package-lock.json
+	npm ci --ignore-scripts --no-audit --no-fund
+
+# Every folder that a build, a fuzzing run or the page's tests make.
 clean:
 	rm -rf build build-* fuzz-out

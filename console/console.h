@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/events.h"
+#include "numbers/faults.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"
 
@@ -81,6 +83,17 @@ class Console {
   void flush();
   // Shows a report and waits for its acknowledgement, with everything written before it shown.
   void report(std::string_view text);
+  // Shows the report of a real fault; the run ends after it.
+  void report_real_fault(RealFaultKind kind);
+  // Shows everything written before an integer divide fault ends the run.
+  void end_by_integer_divide_fault();
+
+  // The observer told of every event of the run from now on; nullptr (the default) for none.
+  void set_observer(ConsoleObserver* observer) {
+    observer_ = observer;
+    row_.clear();
+    lead_.clear();
+  }
 
   // The byte source the parsers read from: the next byte, or -1 at the end of input.
   int peek();
@@ -95,6 +108,19 @@ class Console {
   std::size_t pos_ = 0;
   bool ended_ = false;
   bool failed_ = false;
+
+  // The events, for an observer; nothing of this runs without one.
+  void notify(ConsoleEvent event);
+  void write_number(ConsoleEvent event);
+  // Sets the failed state.
+  void fail();
+  void note_written(std::string_view bytes);
+  void note_read_start();
+  ConsoleObserver* observer_ = nullptr;
+  // What was written since the last line break or read: the prompt of the next read.
+  std::string row_;
+  // What was written on the row since the last event: the literal in front of a number.
+  std::string lead_;
 };
 
 }  // namespace exercitii

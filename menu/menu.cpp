@@ -109,10 +109,10 @@ Outcome run_session(Console& con) {
     } catch (const RealFault& fault) {
       outcome.ending = Ending::real_fault;
       outcome.real_fault = fault.kind();
-      con.report(real_fault_report(fault.kind()));
+      con.report_real_fault(fault.kind());
     } catch (const IntegerDivideFault&) {
       outcome.ending = Ending::integer_divide_fault;
-      con.flush();
+      con.end_by_integer_divide_fault();
     }
   } catch (const OutputError&) {
     outcome.ending = Ending::output_error;

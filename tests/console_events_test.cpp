@@ -1,0 +1,218 @@
+// The events a console hands to its observer during whole runs: the prompts, the values as the
+// variables received them (wrapped, rounded), the numbers as written, the failed read and the
+// faults; and that an observer changes nothing of what the run writes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "console/events.h"
+#include "session.h"
+
+namespace exercitii::testing {
+namespace {
+
+// Each event as one short line: `prompt a=`, `read int16 -25536`, `read single 3dcccccd 0.1`,
+// `write [x=] single 40490fdb 3.141593` (the literal in front of the number in brackets),
+// `failed`, `fault real Floating Point: Invalid`.
+class Recorder : public ConsoleObserver {
+ public:
+  void on_event(const ConsoleEvent& e) override {
+    switch (e.kind) {
+      case EventKind::prompt:
+        lines.push_back("prompt " + e.text);
+        break;
+      case EventKind::value_read:
+        lines.push_back("read " + number(e));
+        break;
+      case EventKind::number_written:
+        lines.push_back("write " + (e.before.empty() ? "" : "[" + e.before + "] ") + number(e));
+        break;
+      case EventKind::read_failed:
+        lines.emplace_back("failed");
+        break;
+      case EventKind::fault: {
+        const char* kinds[] = {"real", "sqrt_domain", "integer_divide"};
+        lines.push_back(std::string("fault ") + kinds[static_cast<int>(e.fault)] +
+                        (e.text.empty() ? "" : " " + e.text));
+        break;
+      }
+    }
+  }
+  std::vector<std::string> lines;
+
+ private:
+  static std::string number(const ConsoleEvent& e) {
+    switch (e.type) {
+      case NumberType::int16:
+        return "int16 " + std::to_string(e.integer) + check(e.text == std::to_string(e.integer));
+      case NumberType::int32:
+        return "int32 " + std::to_string(e.integer) + check(e.text == std::to_string(e.integer));
+      case NumberType::single: {
+        char bits[16];
+        std::snprintf(bits, sizeof bits, "%08x", e.bits);
+        return std::string("single ") + bits + " " + e.text;
+      }
+    }
+    return "?";
+  }
+  // An integer's text is its value in decimal; a mismatch shows in the line.
+  static std::string check(bool same) { return same ? "" : " (text differs)"; }
+};
+
+struct Observed {
+  Session session;
+  std::vector<std::string> events;
+};
+
+Observed observe(std::string_view input, StringOutput& out) {
+  StringInput in(input);
+  RecordingBox box;
+  Console con(in, out, box);
+  Recorder recorder;
+  con.set_observer(&recorder);
+  Observed o;
+  o.session.outcome = run_session(con);
+  o.session.out = std::move(out.text);
+  o.session.reports = std::move(box.reports);
+  o.events = std::move(recorder.lines);
+  return o;
+}
+
+Observed observe(std::string_view input) {
+  StringOutput out;
+  return observe(input, out);
+}
+
+struct EventRun {
+  const char* name;
+  std::string input;
+  std::vector<std::string> events;  // after the menu's prompt and the read of the choice
+};
+
+void PrintTo(const EventRun& run, std::ostream* os) {
+  *os << run.name;
+}
+
+class Events : public ::testing::TestWithParam<EventRun> {};
+
+TEST_P(Events, FollowTheRun) {
+  const EventRun& run = GetParam();
+  const Observed o = observe(run.input);
+  ASSERT_GE(o.events.size(), 1U);
+  EXPECT_EQ(o.events[0], "prompt Ce doriti?=");
+  const std::vector<std::string> after_prompt(o.events.begin() + 1, o.events.end());
+  EXPECT_EQ(after_prompt, run.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, Events,
+    ::testing::Values(
+        // Choice 6 with 1, -3, 2: three reals read, the two roots as written.
+        EventRun{"QuadraticTwoRoots",
+                 "6\n1\n-3\n2\n",
+                 {"read int16 6", "prompt a=", "read single 3f800000 1",
+                  "prompt b=", "read single c0400000 -3", "prompt c=", "read single 40000000 2",
+                  "write [x1=] single 3f800000 1", "write [x2=] single 40000000 2"}},
+        // A double root: the literal in front of it tells it from the first of two.
+        EventRun{"QuadraticDoubleRoot",
+                 "6\n1\n2\n1\n",
+                 {"read int16 6", "prompt a=", "read single 3f800000 1",
+                  "prompt b=", "read single 40000000 2", "prompt c=", "read single 3f800000 1",
+                  "write [x1=x2] single bf800000 -1"}},
+        // The pairs of choice 19: each member with the literal in front of it on its row.
+        EventRun{"SquarePairs",
+                 "19\n25\n",
+                 {"read int16 19", "prompt nr=", "read single 41c80000 25",
+                  "write [i=] single 40400000 3", "write [ j=] single 40800000 4",
+                  "write [i=] single 40800000 4", "write [ j=] single 40400000 3"}},
+        // A 16-bit read of 40000 wraps; the root sign test reads three 16-bit integers.
+        EventRun{"Int16ReadWraps",
+                 "4\n40000\n0x10\n-1\n",
+                 {"read int16 4", "prompt a=", "read int16 -25536", "prompt b=", "read int16 16",
+                  "prompt c=", "read int16 -1"}},
+        // The 32-bit reads of choice 1 keep 40000; 4294967295 wraps to -1.
+        EventRun{"Int32ReadWraps",
+                 "1\n40000\n4294967295\n5\n",
+                 {"read int16 1", "prompt a=", "read int32 40000", "prompt b=", "read int32 -1",
+                  "prompt c=", "read int32 5", "fault sqrt_domain sqrt: DOMAIN error\n",
+                  "fault real Floating Point: Invalid"}},
+        // 0.1 as the single real got it; 1e39 as the largest single real.
+        EventRun{"RealReadRounded",
+                 "7\n0.1\n1e39\n",
+                 {"read int16 7", "prompt a=", "read single 3dcccccd 0.1", "prompt b=",
+                  "read single 7f7fffff 3.402823e+38", "fault real Floating Point: Overflow"}},
+        // The circle: the radius, then A and L as written.
+        EventRun{"CircleAnswers",
+                 "5\n2\n",
+                 {"read int16 5", "prompt DATI RAZA=", "read single 40000000 2",
+                  "write [A=] single 41490fdb 12.566371", "write [L=] single 41490fdb 12.566371"}},
+        // A list prompt holds the index written inside it; the sorted list follows the reads.
+        EventRun{"ListPromptsAndSortedList",
+                 "22\n2\n5\n-3\n",
+                 {"read int16 22", "prompt n=", "read int16 2", "write [a[] int16 0",
+                  "prompt a[0]=", "read int16 5", "write [a[] int16 1",
+                  "prompt a[1]=", "read int16 -3", "write int16 -3", "write [ ] int16 5"}},
+        // The failed read is told once; later reads still show their prompts, with no value.
+        EventRun{"FailedReadThenPrompts",
+                 "20\n3\n4\nx\n",
+                 {"read int16 20", "prompt n=", "read single 40400000 3",
+                  "prompt a=", "read single 40800000 4", "prompt a=", "failed",
+                  "prompt a=", "write [Ma=] single 40800000 4"}},
+        // Two numbers on one row: the second prompt starts after the first read.
+        EventRun{"PromptsOnOneRow",
+                 "9 3 4\n",
+                 {"read int16 9", "prompt a=", "read single 40400000 3",
+                  "prompt b=", "read single 40800000 4", "write single 40800000 4"}},
+        // 1/0 in the expression of choice 16.
+        EventRun{"DivisionByZero",
+                 "16\n0\n1\n1\n",
+                 {"read int16 16", "prompt x=", "read single 00000000 0",
+                  "prompt y=", "read single 3f800000 1", "prompt z=", "read single 3f800000 1",
+                  "fault real Floating Point: Divide by Zero"}},
+        // 7 / 0 in 16 bits: the quotient of choice 18.
+        EventRun{"IntegerDivideFault",
+                 "18\n7\n0\n",
+                 {"read int16 18", "prompt a=", "read int16 7", "prompt b=", "read int16 0",
+                  "fault integer_divide"}},
+        // The end of the input at the first read of the exercise.
+        EventRun{"EndOfInput",
+                 "11\n",
+                 {"read int16 11", "prompt n=", "failed", "write [E=] single 3f800000 1"}}),
+    [](const ::testing::TestParamInfo<EventRun>& run) { return std::string(run.param.name); });
+
+// The seeds of the fuzzer, run with an observer and without: the same bytes, reports and
+// ending. Output past kLongest bytes ends the run, the same way in both.
+class CappedOutput : public StringOutput {
+ public:
+  static constexpr std::size_t kLongest = 64 * 1024;
+  void write(std::string_view bytes) override {
+    text.append(bytes.substr(0, kLongest - text.size()));
+    if (text.size() >= kLongest) throw OutputError();
+  }
+};
+
+TEST(EventsChangeNothing, SeedRunsWriteTheSameBytes) {
+  bool any = false;
+  for (const auto& entry : std::filesystem::directory_iterator(EXERCITII_CORPUS)) {
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string input((std::istreambuf_iterator<char>(file)), {});
+    StringInput plain_in(input);
+    CappedOutput plain_out;
+    const Session plain = run_session_on(plain_in, plain_out);
+    CappedOutput observed_out;
+    const Observed observed = observe(input, observed_out);
+    EXPECT_EQ(observed.session.out, plain.out) << entry.path();
+    EXPECT_EQ(observed.session.reports, plain.reports) << entry.path();
+    EXPECT_EQ(observed.session.outcome.ending, plain.outcome.ending) << entry.path();
+    any = true;
+  }
+  EXPECT_TRUE(any) << "no seeds in " << EXERCITII_CORPUS;
+}
+
+}  // namespace
+}  // namespace exercitii::testing

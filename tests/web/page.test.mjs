@@ -1,0 +1,395 @@
+// The web page in the system's Chromium, opened from disk: its window against the terminal
+// program's output for the same typed input, the line editing, the error box after each fault,
+// the ends of a run, pasting, a phone's screen, and the time an answer takes.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+
+import {
+  launch, openPage, outputDir, pagePath, pageUrl, screenOf, screenRows, settle, terminalAnswerTime,
+  terminalRun, typeText,
+} from './harness.mjs';
+
+const title = decodeURIComponent(new URL(`file://${pagePath}`).pathname);
+const fileName = path.basename(pagePath);
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+async function withPage(body, options) {
+  const page = await openPage(browser, options);
+  try {
+    await body(page);
+    assert.deepEqual(page.errors.map(String), []);
+  } finally {
+    await page.context().close();
+  }
+}
+
+// What the page says about the runs so far.
+const history = (page) => page.evaluate(() => ExercitiiPage.history.slice());
+const windowCount = (page) => page.locator('.console-window').count();
+
+describe('first screen', () => {
+  test('the menu and its prompt fill the 25 rows, and the window is titled with the path', async () => {
+    const native = await terminalRun([]);
+    await withPage(async (page) => {
+      const rows = await screenRows(page);
+      assert.deepEqual(rows, screenOf(native.transcript));
+      assert.equal(rows.length, 25);
+      assert.equal(rows[0], 'Pt aflarea daca trei nr date pot fi laturi ale triungiului(1)');
+      assert.equal(rows[24], 'Ce doriti?=');
+      assert.equal(await page.locator('.console-title-text').textContent(), title);
+      assert.equal(await page.title(), title);
+      assert.deepEqual(page.requests, [pageUrl]);  // the one file, nothing else fetched
+      // Real text, one element per row: selecting the window selects its rows, line by line.
+      const selected = await page.evaluate(() => {
+        const range = document.createRange();
+        range.selectNodeContents(document.querySelector('.console-screen'));
+        const selection = window.getSelection();
+        selection.removeAllRanges();
+        selection.addRange(range);
+        return selection.toString();
+      });
+      assert.deepEqual(selected.split('\n').slice(0, 25).map((r) => r.replace(/ +$/, '')), rows);
+    });
+  });
+});
+
+describe('served page', () => {
+  test('from a static web server the page works alike, titled with the path of its URL', async () => {
+    const server = http.createServer((request, response) => {
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+      response.end(fs.readFileSync(pagePath));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const url = `http://127.0.0.1:${server.address().port}/lectii/ex%20ercitii.html`;
+    const context = await browser.newContext();
+    try {
+      const page = await context.newPage();
+      const requests = [];
+      page.on('request', (r) => requests.push(r.url()));
+      await page.goto(url);
+      await page.waitForFunction(() => document.querySelectorAll('.console-row')[24]?.textContent.startsWith('Ce doriti?='));
+      assert.equal(await page.title(), '/lectii/ex ercitii.html');
+      await typeText(page, '16\n0\n1\n1\n');
+      assert.equal(await page.locator('.error-box-title').textContent(), 'ex ercitii.html');
+      assert.deepEqual(requests, [url]);  // the one file, nothing else fetched
+    } finally {
+      await context.close();
+      server.close();
+    }
+  });
+});
+
+// Typed dialogues: one for every choice, and a few ways of typing a choice. The expected screen
+// is the terminal program's output for the same lines, each echoed where it was typed.
+const dialogues = [
+  ['1', '3', '4', '5'], ['2', '-5'], ['3', '4', '1', '3', '2'], ['4', '1', '-3', '2'],
+  ['5', '10'], ['6', '1', '-3', '2'], ['7', '2', '-3'], ['8', '372'], ['9', '3', '4'],
+  ['10', '3', '2', '1', '5', '7', '9'], ['11', '5'], ['12', '3', '2', '0', '4'], ['13', '5'],
+  ['14', '3', '1', '2', '3'], ['15', '12345'], ['16', '1', '2', '4'], ['17', '1', '2', '1'],
+  ['18', '7', '2'], ['19', '25'], ['20', '3', '4', '6', '8'], ['21', '4', '1', '2', '3', '4'],
+  ['22', '3', '2', '-7', '5'], ['23', '3', '2', '-7', '5'], ['24', '3', '1', '2', '4'], ['25'],
+  ['0'], ['9 3 4'], ['0x19'], ['  07', '', '4.5', '-1e1'],
+  ['22', '30', ...Array.from({ length: 30 }, (_, i) => String((i * 7919) % 1000 - 500))],
+];
+
+describe('typed dialogues', () => {
+  for (const lines of dialogues) {
+    test(`choice ${JSON.stringify(lines.join(' | ')).slice(0, 60)}`, async () => {
+      const native = await terminalRun(lines);
+      assert.equal(native.code, 0);
+      await withPage(async (page) => {
+        await typeText(page, lines.map((l) => `${l}\n`).join(''));
+        assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+        assert.equal(await page.title(), `(Inactive ${title})`);
+      });
+    });
+  }
+});
+
+describe('line editing', () => {
+  test('Backspace deletes what was typed, and on an empty line leaves the prompt', async () => {
+    const native = await terminalRun(['7', '25', '-3']);
+    await withPage(async (page) => {
+      await page.keyboard.press('Backspace');  // nothing typed yet: the prompt stays
+      await typeText(page, '7\n');
+      await page.keyboard.type('29');
+      await page.keyboard.press('Backspace');
+      await page.keyboard.type('5');
+      await typeText(page, '\n');
+      await page.keyboard.press('Backspace');
+      await page.keyboard.type('-44');
+      for (let i = 0; i < 3; i += 1) await page.keyboard.press('Backspace');
+      await typeText(page, '-3\n');
+      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+    });
+  });
+
+  test('Ctrl+Z ends the input: every later read fails, as at the end of piped input', async () => {
+    // The terminal program's input ends after the lines given.
+    const native = await terminalRun(['10', '3', '2', '1', '5']);
+    await withPage(async (page) => {
+      await typeText(page, '10\n3\n2\n1\n5\n');
+      await page.keyboard.press('Control+z');
+      await settle(page);
+      await page.keyboard.type('7\n');  // not typed: the input has ended
+      await settle(page);
+      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+      assert.equal(await page.title(), `(Inactive ${title})`);
+    });
+  });
+
+  test('Ctrl+Z after text hands the text in without a line break', async () => {
+    await withPage(async (page) => {
+      await page.keyboard.type('15\n123');
+      await page.keyboard.press('Control+z');
+      await settle(page);
+      const rows = await screenRows(page);
+      assert.deepEqual(rows.slice(-2), ['Ce doriti?=15', 'n=123k=3']);
+    });
+  });
+
+  test('a pasted answer of several lines is typed, each line break an Enter', async () => {
+    const native = await terminalRun(['20', '3', '4', '6', '8']);
+    await withPage(async (page) => {
+      await page.evaluate((text) => {
+        const data = new DataTransfer();
+        data.setData('text/plain', text);
+        document.querySelector('.console-screen').dispatchEvent(
+          new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+      }, '20\r\n3\n4\r6\r\n8\n');
+      await settle(page);
+      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+    });
+  });
+});
+
+describe('beep', () => {
+  test('byte 7 sounds one beep through Web Audio and draws nothing', async () => {
+    await withPage(async (page) => {
+      await page.evaluate(() => {
+        window.tones = 0;
+        const create = AudioContext.prototype.createOscillator;
+        AudioContext.prototype.createOscillator = function () {
+          window.tones += 1;
+          return create.call(this);
+        };
+      });
+      const rows = await screenRows(page);
+      const before = await page.evaluate(() => ExercitiiBeep.count);
+      await page.evaluate(() => ExercitiiPage.ringBell());
+      await page.evaluate(() => ExercitiiPage.ringBell());
+      assert.equal(await page.evaluate(() => ExercitiiBeep.count), before + 2);
+      assert.equal(await page.evaluate(() => window.tones), 2);
+      await typeText(page, '0\n');
+      const after = await screenRows(page);
+      assert.deepEqual(after.slice(0, 23), rows.slice(1, 24));
+      assert.equal(after[23], 'Ce doriti?=0');
+    });
+  });
+});
+
+async function boxContents(page) {
+  const box = page.locator('dialog.error-box[open]');
+  await box.waitFor();
+  return {
+    title: await box.locator('.error-box-title').textContent(),
+    text: await box.locator('.error-box-text').textContent(),
+    stopSign: await box.locator('svg[role="img"][aria-label="Stop"] polygon').count(),
+    ok: await box.locator('button', { hasText: 'OK' }).count(),
+    modal: await box.evaluate((d) => d.matches(':modal')),
+  };
+}
+
+// A report of the terminal program, "exercitii: <text>\n", as the text of the box.
+const reportText = (line) => line.replace(/^[^:]*: /, '');
+
+describe('faults', () => {
+  const realFaults = [
+    ['Divide by Zero', ['16', '0', '1', '1']],
+    ['Overflow', ['16', '1e-39', '1', '1']],
+    ['Invalid', ['24', '3', '4', 'x']],
+  ];
+  for (const [kind, lines] of realFaults) {
+    test(`Floating Point: ${kind}: the modal box, OK, then the window goes with status 3`, async () => {
+      const native = await terminalRun(lines);
+      assert.equal(native.code, 3);
+      const reports = native.err.split(/\n(?=exercitii: )/).filter(Boolean);
+      assert.equal(reports.length, 1);
+      await withPage(async (page) => {
+        await typeText(page, lines.map((l) => `${l}\n`).join(''));
+        assert.deepEqual(await boxContents(page), {
+          title: fileName, text: reportText(reports[0]).replace(/\n$/, ''), stopSign: 1, ok: 1, modal: true,
+        });
+        // The run waits for OK, with the window and all that was written before the fault.
+        assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+        await page.getByRole('button', { name: 'OK' }).click();
+        await page.locator('#run-notice:not([hidden])').waitFor();
+        assert.equal(await windowCount(page), 0);
+        assert.deepEqual((await history(page)).at(-1), { run: 1, ending: 'real_fault', status: 3 });
+        assert.match(await page.locator('#run-notice-text').textContent(), /starea 3/);
+      });
+    });
+  }
+
+  test('sqrt: DOMAIN error: after OK the run goes on, to the comparison with the NaN', async () => {
+    const lines = ['1', '1', '-2', '4'];
+    const native = await terminalRun(lines);
+    assert.equal(native.code, 3);
+    assert.equal(native.err, 'exercitii: sqrt: DOMAIN error\nexercitii: Floating Point: Invalid\n');
+    await withPage(async (page) => {
+      await typeText(page, lines.map((l) => `${l}\n`).join(''));
+      const first = await boxContents(page);
+      assert.deepEqual(first, { title: fileName, text: 'sqrt: DOMAIN error\n', stopSign: 1, ok: 1, modal: true });
+      await page.getByRole('button', { name: 'OK' }).click();
+      await page.waitForFunction(() => document.querySelector('.error-box-text')?.textContent === 'Floating Point: Invalid');
+      assert.equal(await windowCount(page), 1);  // the run went on in its window
+      await page.getByRole('button', { name: 'OK' }).click();
+      await page.locator('#run-notice:not([hidden])').waitFor();
+      assert.equal(await windowCount(page), 0);
+      assert.deepEqual((await history(page)).at(-1), { run: 1, ending: 'real_fault', status: 3 });
+    });
+  });
+
+  test('the integer divide fault stops the program by a trap: no box, the window goes, the page says why', async () => {
+    const lines = ['18', '7', '0'];
+    const native = await terminalRun(lines);
+    assert.equal(native.signal, 'SIGFPE');
+    await withPage(async (page) => {
+      await typeText(page, lines.map((l) => `${l}\n`).join(''));
+      await page.locator('#run-notice:not([hidden])').waitFor();
+      assert.equal(await page.locator('dialog').count(), 0);
+      assert.equal(await windowCount(page), 0);
+      assert.deepEqual((await history(page)).at(-1), { run: 1, ending: 'integer_divide_fault', status: null });
+      assert.match(await page.evaluate(() => ExercitiiPage.lastTrap), /^RuntimeError: unreachable/);
+      assert.match(await page.locator('#run-notice-text').textContent(), /impartire intreaga imposibila/);
+    });
+  });
+});
+
+describe('ends of a run', () => {
+  test('the normal end keeps the text under "(Inactive ...)" until the window is closed', async () => {
+    const native = await terminalRun(['18', '7', '2']);
+    await withPage(async (page) => {
+      await typeText(page, '18\n7\n2\n');
+      const rows = await screenRows(page);
+      assert.deepEqual(rows, screenOf(native.transcript));
+      assert.equal(await page.locator('.console-title-text').textContent(), `(Inactive ${title})`);
+      assert.equal(await page.title(), `(Inactive ${title})`);
+      await page.keyboard.type('5\n');  // the run is over: nothing is typed
+      assert.deepEqual(await screenRows(page), rows);
+      assert.equal(await page.locator('#run-notice').isHidden(), true);
+      await page.getByRole('button', { name: 'Inchide fereastra' }).click();
+      assert.equal(await windowCount(page), 0);
+      assert.deepEqual(await history(page), [{ run: 1, ending: 'normal', status: 0 }]);
+      assert.match(await page.locator('#run-notice-text').textContent(), /normal/);
+      // A new run: a fresh program in a fresh window.
+      await page.getByRole('button', { name: 'Rulare noua' }).click();
+      await page.waitForFunction(() => document.querySelectorAll('.console-row')[24]?.textContent.startsWith('Ce doriti?='));
+      assert.deepEqual(await screenRows(page), screenOf((await terminalRun([])).transcript));
+      assert.equal(await page.title(), title);
+      await typeText(page, '9\n3\n4\n');
+      assert.deepEqual((await screenRows(page)).slice(-3), ['a=3', 'b=4', '4']);
+    });
+  });
+
+  test('closing the window during the run stops the program', async () => {
+    await withPage(async (page) => {
+      await typeText(page, '7\n');
+      await page.getByRole('button', { name: 'Inchide fereastra' }).click();
+      assert.equal(await windowCount(page), 0);
+      assert.deepEqual(await history(page), [{ run: 1, ending: 'closed', status: null }]);
+      assert.equal(await page.title(), 'exercitii');
+    });
+  });
+});
+
+describe('credits', () => {
+  test('the bytes of value 1 are drawn as smiling faces, one column each', async () => {
+    await withPage(async (page) => {
+      await typeText(page, '25\n');
+      // The last 24 of the 25 credit lines are on the screen, and the empty row after them.
+      const rows = await screenRows(page);
+      assert.deepEqual(rows, [...Array.from({ length: 24 }, (_, i) => `${i + 1}${'\u263A'.repeat(25)}`), '']);
+      // Every row is 80 columns wide, whatever font the glyphs come from.
+      const widths = await page.evaluate(() => {
+        const rowsEl = [...document.querySelectorAll('.console-row')];
+        const glyph = rowsEl[0].querySelector('.g').getBoundingClientRect().width;
+        const probe = document.createElement('span');
+        probe.textContent = 'x';
+        rowsEl[1].append(probe);
+        const x = probe.getBoundingClientRect().width;
+        probe.remove();
+        return { glyph, x };
+      });
+      assert.ok(Math.abs(widths.glyph - widths.x) < 0.5, JSON.stringify(widths));
+    });
+  });
+});
+
+describe('phone held upright', () => {
+  test('the grid fits the width, a tap brings up the keyboard, and its text is typed', async () => {
+    const native = await terminalRun(['7', '2', '-3']);
+    await withPage(async (page) => {
+      const box = await page.locator('.console-screen').boundingBox();
+      assert.ok(box.x >= 0 && box.x + box.width <= 390, JSON.stringify(box));
+      await page.locator('.console-screen').tap();
+      assert.equal(await page.evaluate(() => document.activeElement.className), 'console-keys');
+      // An on-screen keyboard hands in text and line breaks as input, not as keys.
+      for (const text of ['7', '2', '-3']) {
+        await page.keyboard.insertText(text);
+        await page.evaluate(() => {
+          document.activeElement.dispatchEvent(new InputEvent('beforeinput', {
+            inputType: 'insertLineBreak', bubbles: true, cancelable: true,
+          }));
+        });
+        await settle(page);
+      }
+      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+    }, { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  });
+});
+
+describe('speed', () => {
+  // The longest typed inputs: the time from the last Enter to the answer, against the terminal
+  // program on the same input.
+  const cases = [['19', '33554430'], ['13', '16777215']];
+  for (const lines of cases) {
+    test(`choice ${lines[0]} with ${lines[1]}: the answer and its time`, async () => {
+      const native = await terminalRun(lines);
+      const nativeMs = terminalAnswerTime(lines);
+      await withPage(async (page) => {
+        const [shownAfter, shownAfterPaint] = await page.evaluate(() => {
+          const paint = performance.getEntriesByName('first-contentful-paint')[0];
+          const shown = ExercitiiPage.current.shownAt;
+          return [shown, paint ? shown - paint.startTime : NaN];
+        });
+        await typeText(page, lines.map((l) => `${l}\n`).join(''));
+        const ms = await page.evaluate(() => ExercitiiPage.current.drawnAt - ExercitiiPage.current.enteredAt);
+        const line = `choice ${lines[0]} (${lines[1]}): page ${ms.toFixed(1)} ms, terminal ${nativeMs.toFixed(2)} ms, ratio ${(ms / nativeMs).toFixed(1)}; menu shown ${shownAfter.toFixed(0)} ms after the page began to load, ${shownAfterPaint.toFixed(0)} ms after its first paint`;
+        console.log(line);
+        fs.appendFileSync(path.join(outputDir, 'speed.txt'), `${line}\n`);
+        assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+        // The time is recorded in speed.txt beside the page; a run that takes seconds has gone
+        // wrong rather than slow.
+        assert.ok(ms < 3000, line);
+      });
+    });
+  }
+});
+
+describe('screenshot', () => {
+  test('a session in the page, for the README', async () => {
+    await withPage(async (page) => {
+      await typeText(page, '6\n1\n-3\n2\n');
+      const file = path.join(outputDir, 'web-session.png');
+      await page.locator('.console-window').screenshot({ path: file });
+      assert.ok(fs.statSync(file).size > 1000);
+    }, { viewport: { width: 840, height: 600 } });
+  });
+});

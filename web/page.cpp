@@ -1,0 +1,185 @@
+// The web page's front end: the program compiled to WebAssembly, with the console window drawn
+// by the page's script. The run suspends itself (Asyncify) while it waits for keys or for the OK
+// of an error box, so that the page goes on drawing and taking events meanwhile.
+#include <emscripten.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "menu/menu.h"
+#include "web/window.h"
+
+namespace {
+
+// The page's side, in web/page/program.js: `Module.exercitiiPage`.
+EM_JS(int, page_title, (char* buffer, int capacity),
+      { return stringToUTF8(Module.exercitiiPage.title, buffer, capacity); });
+EM_JS(int, page_take_key, (), { return Module.exercitiiPage.takeKey(); });
+EM_ASYNC_JS(int, page_wait_for_keys, (), { return await Module.exercitiiPage.waitForKeys(); });
+EM_JS(void, page_draw,
+      (const char* rows, int rows_size, int row, int column, const char* title, int created), {
+        Module.exercitiiPage.draw(UTF8ToString(rows, rows_size), row, column, UTF8ToString(title),
+                                  created != 0);
+      });
+EM_JS(void, page_output, (const char* bytes, int size),
+      { Module.exercitiiPage.output(HEAPU8.slice(bytes, bytes + size)); });
+EM_JS(void, page_beep, (int count), { Module.exercitiiPage.beep(count); });
+EM_JS(void, page_event,
+      (const char* kind, const char* type, int integer, int bits, const char* fault,
+       const char* text, int text_size, const char* before, int before_size),
+      {
+        Module.exercitiiPage.event({
+          kind : UTF8ToString(kind),
+          type : UTF8ToString(type),
+          value : integer,
+          bits : bits >>> 0,
+          fault : UTF8ToString(fault),
+          text : UTF8ToString(text, text_size),
+          before : UTF8ToString(before, before_size)
+        });
+      });
+EM_JS(void, page_integer_divide_fault, (), { Module.exercitiiPage.integerDivideFault(); });
+EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
+            { await Module.exercitiiPage.showBox(UTF8ToString(title), UTF8ToString(text)); });
+
+// What `page_take_key` gives when no key is waiting, and `page_wait_for_keys` when none will come.
+constexpr std::int32_t kNoKey = -100;
+
+using exercitii::web::Window;
+
+// Hands the window's state to the page; called whenever the run is about to wait.
+void draw(const Window& w) {
+  const std::string rows = w.screen().text();
+  page_draw(rows.data(), static_cast<int>(rows.size()), w.screen().cursor_row(),
+            w.screen().cursor_column(), w.title().c_str(), w.created() ? 1 : 0);
+}
+
+class PageKeys : public exercitii::web::KeySource {
+ public:
+  explicit PageKeys(const Window& w) : window_(w) {}
+  bool next(exercitii::web::Key& key) override {
+    std::int32_t code = page_take_key();
+    while (code == kNoKey) {
+      draw(window_);
+      if (page_wait_for_keys() != 0) return false;
+      code = page_take_key();
+    }
+    key = exercitii::web::Key::from_code(code);
+    return true;
+  }
+
+ private:
+  const Window& window_;
+};
+
+class PageOutput : public exercitii::OutputStream {
+ public:
+  explicit PageOutput(Window& w) : window_(w) {}
+  void write(std::string_view bytes) override {
+    const std::uint64_t before = window_.screen().beeps();
+    window_.output(bytes);
+    page_output(bytes.data(), static_cast<int>(bytes.size()));
+    const std::uint64_t beeps = window_.screen().beeps() - before;
+    if (beeps > 0) page_beep(static_cast<int>(beeps));
+  }
+
+ private:
+  Window& window_;
+};
+
+// The file name of the page without its directory titles the error box.
+std::string file_name(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
+  return std::string(path);
+}
+
+class PageErrorBox : public exercitii::ErrorBox {
+ public:
+  explicit PageErrorBox(const Window& w) : window_(w), title_(file_name(w.title())) {}
+  void show(std::string_view text) override {
+    draw(window_);
+    const std::string message(text);
+    page_show_box(title_.c_str(), message.c_str());
+  }
+
+ private:
+  const Window& window_;
+  std::string title_;
+};
+
+// Hands each console event to the page, which draws the figure of the run from them.
+class PageEvents : public exercitii::ConsoleObserver {
+ public:
+  void on_event(const exercitii::ConsoleEvent& e) override {
+    using exercitii::EventKind;
+    using exercitii::FaultEvent;
+    using exercitii::NumberType;
+    const char* kind = "prompt";
+    switch (e.kind) {
+      case EventKind::prompt:
+        kind = "prompt";
+        break;
+      case EventKind::value_read:
+        kind = "read";
+        break;
+      case EventKind::read_failed:
+        kind = "failed";
+        break;
+      case EventKind::number_written:
+        kind = "write";
+        break;
+      case EventKind::fault:
+        kind = "fault";
+        break;
+    }
+    const char* type = e.type == NumberType::int16   ? "int16"
+                       : e.type == NumberType::int32 ? "int32"
+                                                     : "single";
+    const char* fault = e.fault == FaultEvent::real          ? "real"
+                        : e.fault == FaultEvent::sqrt_domain ? "sqrt_domain"
+                                                             : "integer_divide";
+    page_event(kind, type, e.integer, static_cast<int>(e.bits), fault, e.text.data(),
+               static_cast<int>(e.text.size()), e.before.data(), static_cast<int>(e.before.size()));
+  }
+};
+
+// The output of the run in progress, for `exercitii_ring_bell`.
+PageOutput* current_output = nullptr;
+
+}  // namespace
+
+// For the page's tests: writes byte 7 to the window as the program would. No exercise writes it.
+extern "C" EMSCRIPTEN_KEEPALIVE void exercitii_ring_bell() {
+  if (current_output != nullptr) current_output->write("\a");
+}
+
+// One run: the menu, the choice and its exercise, in a fresh window titled with the page's path.
+// The result is the way the run ended, as `exercitii::Ending` numbers it. The integer divide
+// fault instead ends the program as WebAssembly ends code that faults, by a trap, once the page
+// has been told which fault it is.
+extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
+  using namespace exercitii;
+  std::array<char, 4096> title{};
+  page_title(title.data(), static_cast<int>(title.size()));
+  web::Window window(title.data());
+  PageKeys keys(window);
+  web::WindowInput in(window, keys);
+  PageOutput out(window);
+  current_output = &out;
+  PageErrorBox box(window);
+  Console con(in, out, box);
+  PageEvents events;
+  con.set_observer(&events);
+  const Outcome outcome = run_session(con);
+  if (outcome.ending == Ending::integer_divide_fault) {
+    page_integer_divide_fault();
+    __builtin_trap();
+  }
+  if (outcome.ending == Ending::normal) window.end_run();
+  draw(window);
+  current_output = nullptr;
+  return static_cast<int>(outcome.ending);
+}

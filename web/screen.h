@@ -1,0 +1,73 @@
+// The text of a console window: a grid of 80 columns and 25 rows of bytes with a cursor, written
+// to like a screen. A line break starts a new row, byte 7 sounds a beep, byte 8 moves one column
+// back and blanks it, byte 9 advances to the next multiple of eight columns, and every other byte
+// is drawn; a row longer than 80 columns continues on the next row, and writing below the last
+// row scrolls the grid up by one row.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace exercitii::web {
+
+inline constexpr int kColumns = 80;
+inline constexpr int kRows = 25;
+
+// A place on the screen counted from the first row ever written, so that it stays meaningful
+// when the grid scrolls.
+struct Place {
+  std::int64_t row = 0;
+  int column = 0;
+  friend bool operator==(const Place&, const Place&) = default;
+};
+
+class Screen {
+ public:
+  Screen();
+
+  void write(std::string_view bytes);
+  void put(unsigned char byte);
+
+  // The cursor on the grid: a row from 0 to 24 and a column from 0 to 80. Column 80 is the place
+  // behind a full row; the next byte drawn goes to the start of the next row.
+  int cursor_row() const { return row_; }
+  int cursor_column() const { return column_; }
+  Place place() const { return {scrolled_ + row_, column_}; }
+
+  // Moves the cursor back to `p`, which lies before it, and blanks every cell from there to the
+  // cursor. The part of that stretch that has scrolled off the grid is gone; the cursor then
+  // stops at the start of the top row.
+  void erase_back_to(Place p);
+
+  unsigned char cell(int row, int column) const {
+    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  }
+  // One row as UTF-8, each byte drawn as its glyph of the IBM PC character set.
+  std::string row_text(int row) const;
+  // The whole grid as UTF-8: the 25 rows, each followed by a line break.
+  std::string text() const;
+
+  // How many beeps byte 7 has asked for so far, and how many rows have scrolled off the top.
+  std::uint64_t beeps() const { return beeps_; }
+  std::int64_t scrolled() const { return scrolled_; }
+
+ private:
+  void new_row();
+  void blank(int row, int column) {
+    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = ' ';
+  }
+
+  using Row = std::array<unsigned char, kColumns>;
+  std::array<Row, kRows> cells_;
+  int row_ = 0;
+  int column_ = 0;
+  std::int64_t scrolled_ = 0;
+  std::uint64_t beeps_ = 0;
+};
+
+// Appends the UTF-8 form of `c` to `out`.
+void append_utf8(std::string& out, char32_t c);
+
+}  // namespace exercitii::web

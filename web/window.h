@@ -1,0 +1,95 @@
+// The console window of the program's own: its screen, its title and the line editing of what
+// the user types. The window is created at the first output; what is typed is echoed on the
+// screen, Backspace deletes the last character typed, Enter ends the line and Ctrl+Z ends the
+// input, after which every read finds the end of the input.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "web/screen.h"
+
+namespace exercitii::web {
+
+// A key as the page hands it in.
+struct Key {
+  enum class Kind { character, backspace, enter, end_of_input };
+  Kind kind = Kind::character;
+  char32_t character = 0;  // for Kind::character: the Unicode character typed
+
+  // The page's number for a key: a Unicode character from 0 up, or one of the codes below.
+  static Key from_code(std::int32_t code);
+  static constexpr std::int32_t kBackspace = -1;
+  static constexpr std::int32_t kEnter = -2;
+  static constexpr std::int32_t kEndOfInput = -3;
+};
+
+class Window {
+ public:
+  explicit Window(std::string title) : title_(std::move(title)) {}
+
+  // Program output: creates the window at the first byte and draws the bytes.
+  void output(std::string_view bytes);
+
+  // One key typed. A character is typed as the byte whose glyph it is; characters without one,
+  // and those of the control bytes other than the tab, are not typed. Keys after the end of the
+  // input, and keys after the normal end of the run, do nothing.
+  void press(const Key& key);
+
+  // A line is ready when Enter or Ctrl+Z has ended it; `take_line` hands it over once.
+  bool line_ready() const { return ready_; }
+  std::string take_line();
+  // Ctrl+Z has been pressed: once the last line is taken, the input has ended for good.
+  bool input_ended() const { return ended_; }
+
+  // The normal end of the run: the window stays, titled "(Inactive <title>)".
+  void end_run();
+
+  bool created() const { return created_; }
+  const std::string& title() const { return title_; }
+  const Screen& screen() const { return screen_; }
+
+ private:
+  std::string title_;
+  Screen screen_;
+  bool created_ = false;
+  // The line being typed, and where the echo of each of its characters began.
+  std::string line_;
+  std::vector<Place> starts_;
+  bool ready_ = false;
+  bool ended_ = false;
+  bool active_ = true;
+};
+
+// Where keys come from: `next` waits for the next key; false when no key will ever come.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  virtual bool next(Key& key) = 0;
+};
+
+// The console input of the window: each fill waits for keys until a line has been ended.
+class WindowInput : public InputStream {
+ public:
+  WindowInput(Window& window, KeySource& keys) : window_(window), keys_(keys) {}
+  bool fill(std::string& buffer) override;
+
+ private:
+  Window& window_;
+  KeySource& keys_;
+};
+
+// The console output of the window.
+class WindowOutput : public OutputStream {
+ public:
+  explicit WindowOutput(Window& window) : window_(window) {}
+  void write(std::string_view bytes) override { window_.output(bytes); }
+
+ private:
+  Window& window_;
+};
+
+}  // namespace exercitii::web
