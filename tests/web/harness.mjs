@@ -100,10 +100,13 @@ function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
 }
 
+// The number of read(2) in /proc/<pid>/syscall.
+const READ_SYSCALL = { x64: 0, arm64: 63, ia32: 3, arm: 3 }[process.arch] ?? 0;
+
 // Whether process `pid` waits in read(2) on its standard input.
 function waitsOnInput(pid) {
   try {
-    return /^0 0x0 /.test(fs.readFileSync(`/proc/${pid}/syscall`, 'utf8'));
+    return fs.readFileSync(`/proc/${pid}/syscall`, 'utf8').startsWith(`${READ_SYSCALL} 0x0 `);
   } catch {
     return false;
   }

@@ -340,14 +340,16 @@ describe('phone held upright', () => {
       assert.ok(box.x >= 0 && box.x + box.width <= 390, JSON.stringify(box));
       await page.locator('.console-screen').tap();
       assert.equal(await page.evaluate(() => document.activeElement.className), 'console-keys');
-      // An on-screen keyboard hands in text and line breaks as input, not as keys.
-      for (const text of ['7', '2', '-3']) {
+      // An on-screen keyboard hands in text, deletions and line breaks as input, not as keys.
+      const input = (inputType) => page.evaluate((type) => {
+        document.activeElement.dispatchEvent(new InputEvent('beforeinput', {
+          inputType: type, bubbles: true, cancelable: true,
+        }));
+      }, inputType);
+      for (const text of ['7', '29', '-3']) {
         await page.keyboard.insertText(text);
-        await page.evaluate(() => {
-          document.activeElement.dispatchEvent(new InputEvent('beforeinput', {
-            inputType: 'insertLineBreak', bubbles: true, cancelable: true,
-          }));
-        });
+        if (text === '29') await input('deleteContentBackward');
+        await input('insertLineBreak');
         await settle(page);
       }
       assert.deepEqual(await screenRows(page), screenOf(native.transcript));
