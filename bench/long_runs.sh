@@ -9,8 +9,11 @@ for preset in release soft; do
   cmake --build --preset "$preset" --target exercitii_long_runs_bench -j "${JOBS:-8}" >/dev/null
 done
 run() {
+  out=$(mktemp)
   "$1"/bench/exercitii_long_runs_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_format=csv 2>/dev/null
+    --benchmark_out="$out" --benchmark_out_format=csv >/dev/null 2>&1
+  grep '_median' "$out"
+  rm -f "$out"
 }
 x87=$(run build)
 soft=$(run build-soft)
