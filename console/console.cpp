@@ -129,7 +129,7 @@ void Console::note_read_start() {
   notify(std::move(event));
 }
 
-int Console::peek() {
+int Console::peek_after_refill() {
   while (pos_ >= input_.size()) {
     if (ended_) return -1;
     // The user must see the prompt before typing the answer.
