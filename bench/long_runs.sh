@@ -10,7 +10,7 @@ for preset in release soft; do
 done
 run() {
   out=$(mktemp)
-  "$1"/bench/exercitii_long_runs_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  ${EXERCITII_BENCH_PREFIX:-} "$1"/bench/exercitii_long_runs_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_out="$out" --benchmark_out_format=csv >/dev/null 2>&1
   grep '_median' "$out"
   rm -f "$out"
