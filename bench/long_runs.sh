@@ -2,6 +2,8 @@
 # The longest legitimate runs in both extended formats: builds the x87 build (build/) and the
 # software build (build-soft/), runs the benchmark of each five times, and writes each run's
 # ratio to its plain loop and the ratio of the software format to the x87 one.
+# EXERCITII_BENCH_PREFIX runs each benchmark under a command of its own, such as "taskset -c 3"
+# to keep it on one core of a busy machine.
 set -eu
 cd "$(dirname "$0")/.."
 for preset in release soft; do
