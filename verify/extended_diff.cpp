@@ -478,6 +478,21 @@ Extended Generator::value() {
       const Extended x = p[random() % p.size()];
       return negative ? soft::negate(x) : x;
     }
+    case 11: {  // a decimal literal as the reader makes it: digits by v * 10 + d, then scaled
+      unsigned flags = 0;
+      const Extended ten = soft::from_int64(10);
+      Extended v = soft::from_int64(0);
+      const int digits = 1 + static_cast<int>(random() % 30);
+      for (int d = 0; d < digits; ++d) {
+        v = soft::add(soft::multiply(v, ten, flags),
+                      soft::from_int64(static_cast<std::int64_t>(random() % 10)), flags);
+      }
+      const auto& p = powers_of_ten();
+      const std::size_t k = (random() & 1) != 0 ? random() % 64 : random() % (p.size() / 2);
+      const Extended power = p[2 * k];
+      v = (random() & 1) != 0 ? soft::divide(v, power, flags) : soft::multiply(v, power, flags);
+      return negative ? soft::negate(v) : v;
+    }
     default:
       return make(negative, static_cast<std::int32_t>(random() % 0x7FFF),
                   random() | soft::kIntegerBit);
