@@ -16,7 +16,7 @@
 //   - `describe(op, operands, mismatch)`: one line for a report.
 //   - `Generator`: operands per class from a seed, from a distribution that reaches every case,
 //     and `edge_values()`, the values whose every pair a driver runs exhaustively.
-// Only where the x87 unit exists (x86 with its 80-bit long double); it is not thread-safe per
+// Only where the x87 unit exists (x86, with its 80-bit extended format); it is not thread-safe per
 // object, but distinct threads may run it at once (the unit's status is per thread).
 #pragma once
 
