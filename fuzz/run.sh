@@ -1,27 +1,33 @@
 #!/bin/sh
 # Builds the fuzz target (preset fuzz, in build-fuzz/) and fuzzes the program for a bounded time:
-#   fuzz/run.sh [seconds]        (default 120)
+#   fuzz/run.sh [seconds [jobs]]        (default 120 seconds on one job)
 # starting from the committed seeds in fuzz/corpus/ with the dictionary fuzz/exercitii.dict. The
 # seeds are only read; what the fuzzer adds goes to a temporary directory that is removed at the
 # end. Exits non-zero on any finding: a crash, a sanitizer report, a leak, a run slower than
 # EXERCITII_FUZZ_TIMEOUT seconds (default 10) or above EXERCITII_FUZZ_RSS_MB of memory (default
 # 1024). The input of each finding is kept in fuzz-out/; replay one with
 #   build-fuzz/fuzz/exercitii_fuzz fuzz-out/<file>
-# The fuzzer runs EXERCITII_FUZZ_JOBS processes side by side (default: half the cores, at most 8).
+# With more than one job, libFuzzer runs that many fuzzing processes side by side (-fork).
 set -eu
 seconds=${1:-120}
+jobs=${2:-1}
 timeout=${EXERCITII_FUZZ_TIMEOUT:-10}
 rss_mb=${EXERCITII_FUZZ_RSS_MB:-1024}
-cores=$(nproc)
-jobs=${EXERCITII_FUZZ_JOBS:-$(( cores / 2 > 8 ? 8 : (cores / 2 < 1 ? 1 : cores / 2) ))}
 cd "$(dirname "$0")/.."
+case $seconds$jobs in
+  *[!0-9]*) echo "usage: fuzz/run.sh [seconds [jobs]]" >&2; exit 2 ;;
+esac
+if [ "$jobs" -lt 1 ]; then
+  echo "usage: fuzz/run.sh [seconds [jobs]]" >&2
+  exit 2
+fi
 
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz/run.sh: clang++ is needed (Debian packages clang and libclang-rt-14-dev)" >&2
   exit 2
 fi
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$cores"
+cmake --build --preset fuzz -j "$(nproc)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
@@ -45,4 +51,4 @@ if [ "$status" -ne 0 ]; then
   echo "fuzz/run.sh: finding (libFuzzer exit status $status); the input is in fuzz-out/" >&2
   exit 1
 fi
-echo "fuzz/run.sh: no finding in ${seconds} s"
+echo "fuzz/run.sh: no finding in ${seconds} s on ${jobs} job(s)"

@@ -10,6 +10,7 @@
 
 #include "numbers/faults.h"
 #include "numbers/integers.h"
+#include "numbers/work_budget.h"
 
 namespace exercitii {
 
@@ -137,6 +138,7 @@ inline bool operator>=(Ext x, Ext y) {
 // too small. A result whose rounded magnitude exceeds the largest single real is the overflow; a
 // NaN is stored as it is.
 inline Single store(Ext x) {
+  spend_work();
   const auto rounded = static_cast<float>(x.value());
   if (std::isinf(rounded) && !std::isinf(x.value())) [[unlikely]] {
     throw RealFault(RealFaultKind::overflow);
