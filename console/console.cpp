@@ -1,8 +1,5 @@
 #include "console/console.h"
 
-#include <cmath>
-#include <limits>
-
 #include "numbers/faults.h"
 #include "numbers/number_reader.h"
 #include "numbers/real_format.h"
@@ -90,13 +87,13 @@ void Console::read(Single& x) {
 }
 
 Ext Console::sqrt(Ext x) {
-  const auto argument = static_cast<double>(x.value());
-  if (argument == 0.0 || std::isnan(argument)) return Ext(static_cast<long double>(argument));
-  if (argument < 0.0) {
+  const Ext argument = round_to_double(x);
+  if (argument.is_zero() || argument.is_nan()) return argument;
+  if (argument < 0) {
     report(kSqrtDomainReport);
-    return Ext(std::numeric_limits<long double>::quiet_NaN());
+    return Ext::quiet_nan();
   }
-  return Ext(std::sqrt(static_cast<long double>(argument)));
+  return exercitii::sqrt(argument);
 }
 
 }  // namespace exercitii

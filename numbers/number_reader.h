@@ -4,8 +4,8 @@
 // one implementation.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "numbers/reals.h"
 
@@ -57,19 +57,21 @@ bool skip_blanks(Source& in) {
 // The value of a real whose mantissa digits gave `v` and whose decimal exponent is `e`, scaled
 // as the console does it: by 10^2466 first for very small exponents, to zero below the extended
 // range, to the largest double above it.
-long double scale_by_power_of_ten(long double v, std::int64_t e);
+Ext scale_by_power_of_ten(Ext v, std::int64_t e);
 
 // The store at the end of a real read: values beyond the single range are clamped to its
 // largest value, so no infinity is ever read.
-Single clamp_to_single(long double v);
+Single clamp_to_single(Ext v);
 
 // v = v * 10 + digit, each step rounded to extended precision. Past about 4932 digits that would
 // leave the extended range; such a digit cannot change the value any more and is dropped, and
 // false tells the caller to account for it in the decimal exponent instead.
-inline bool add_digit(long double& v, int c) {
-  const long double next = v * 10.0L + static_cast<long double>(c - '0');
-  if (std::isinf(next)) return false;
-  v = next;
+inline bool add_digit(Ext& v, int c) {
+  const std::optional<Ext> tens = finite_product(v, 10);
+  if (!tens) return false;
+  const std::optional<Ext> next = finite_sum(*tens, c - '0');
+  if (!next) return false;
+  v = *next;
   return true;
 }
 
@@ -141,7 +143,7 @@ Parsed<Single> parse_real(Source& in) {
     return result;
   }
   int c = 0;
-  long double v = 0.0L;
+  Ext v = 0;
   std::int64_t e = 0;
   bool any_digit = false;
   while (detail::is_digit(c = in.peek())) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -10,9 +9,9 @@ namespace exercitii {
 
 namespace detail {
 
-long double power_of_ten(std::int32_t count) {
-  long double result = 1.0L;
-  long double base = 10.0L;
+Ext power_of_ten(std::int32_t count) {
+  Ext result = 1;
+  Ext base = 10;
   while (count != 0) {
     if (count % 2 == 0) {
       base = base * base;
@@ -42,10 +41,10 @@ constexpr std::int32_t kFixedHighest = 6;
 constexpr std::int32_t kPrecision = 6;
 
 // Produces the next digit of m by truncation and leaves the rest of m, times ten, for the next.
-char next_digit(long double& m) {
-  const auto digit = static_cast<int>(m);
-  m = (m - static_cast<long double>(digit)) * 10.0L;
-  return static_cast<char>('0' + digit);
+char next_digit(Ext& m) {
+  const Int32 digit = to_int32(m);
+  m = (m - digit) * 10;
+  return static_cast<char>('0' + digit.value());
 }
 
 void trim_decimals(std::string& text) {
@@ -57,37 +56,34 @@ void trim_decimals(std::string& text) {
 }  // namespace
 
 std::string format_real(Single x) {
-  const long double value = Ext(x).value();
-  if (std::isnan(value)) throw RealFault(RealFaultKind::invalid);
-  if (std::isinf(value)) throw RealFault(RealFaultKind::overflow);
-  if (value == 0.0L) return "0";
+  const Ext value = x;
+  if (value.is_nan()) throw RealFault(RealFaultKind::invalid);
+  if (!value.is_finite()) throw RealFault(RealFaultKind::overflow);
+  if (value.is_zero()) return "0";
 
-  const bool negative = std::signbit(value);
-  const long double a = std::fabs(value);
-  int frexp_exponent = 0;
-  std::frexp(a, &frexp_exponent);
-  // frexp gives a = f * 2^e with 0.5 <= f < 1; the exponent wanted has 1 <= f < 2.
-  const std::int32_t e2 = frexp_exponent - 1;
+  const bool negative = value.sign_bit();
+  const Ext a = abs(value);
+  const std::int32_t e2 = binary_exponent(a);
   // 2466 / 8192 lies a little below log10(2), so the estimate is never too high for a >= 1.
   std::int32_t d = (e2 * 2466) / 8192;
 
-  long double m = a;
+  Ext m = a;
   if (d > 0) {
     m = a / detail::power_of_ten(d);
   } else if (d < 0) {
     m = a * detail::power_of_ten(-d);
   }
-  if (m < 1.0L) {
-    m = m * 10.0L;
+  if (m < 1) {
+    m = m * 10;
     d = d - 1;
   }
 
   const bool fixed = kFixedLowest <= d && d <= kFixedHighest;
   const std::int32_t k = fixed ? d + kPrecision : kPrecision;
   if (0 <= k && k <= 20) {
-    m = m + static_cast<long double>(kRounding[static_cast<std::size_t>(k)]);
-    if (m >= 10.0L) {
-      m = m / 10.0L;
+    m = m + Ext::from_double(kRounding[static_cast<std::size_t>(k)]);
+    if (m >= 10) {
+      m = m / 10;
       d = d + 1;
     }
   }

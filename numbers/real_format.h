@@ -19,7 +19,7 @@ namespace detail {
 
 // 10^count in extended precision by repeated squaring, each product rounded on its own; the
 // reader scales by the same powers as the writer.
-long double power_of_ten(std::int32_t count);
+Ext power_of_ten(std::int32_t count);
 
 }  // namespace detail
 

@@ -2,11 +2,8 @@
 // operations and their real faults, the rounding store, conversions and the square root.
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <functional>
-#include <limits>
 
 #include "numbers/reals.h"
 #include "session.h"
@@ -62,7 +59,12 @@ RealFaultKind fault_of(const std::function<void()>& operation) {
   return RealFaultKind::invalid;
 }
 
-const Ext kNaN = Ext(std::numeric_limits<long double>::quiet_NaN());
+const Ext kNaN = Ext::quiet_nan();
+// 10^30 and 10^-30, near enough for the faults they show.
+const Ext kHuge = Ext(1000000000) * 1000000000 * 1000000000 * 1000;
+const Ext kTiny = Ext(1) / kHuge;
+// 2^63, exact.
+const Ext kTwo63 = Ext::from_bits(0x403E, 0x8000000000000000U);
 
 TEST(RealFaults, DivisionComparisonAndStore) {
   const Single zero;
@@ -70,37 +72,39 @@ TEST(RealFaults, DivisionComparisonAndStore) {
   EXPECT_EQ(fault_of([&] { (void)(Ext(-1) / Single::from_float(-0.0F)); }),
             RealFaultKind::divide_by_zero);
   EXPECT_EQ(fault_of([&] { (void)(Ext(0) / zero); }), RealFaultKind::invalid);
-  EXPECT_EQ(fault_of([&] { (void)store(Ext(1e30L) * Ext(1e30L)); }), RealFaultKind::overflow);
+  EXPECT_EQ(fault_of([&] { (void)store(kHuge * kHuge); }), RealFaultKind::overflow);
   EXPECT_EQ(fault_of([&] { (void)(kNaN == Ext(0)); }), RealFaultKind::invalid);
   EXPECT_EQ(fault_of([&] { (void)(Ext(1) < kNaN); }), RealFaultKind::invalid);
   EXPECT_EQ(fault_of([&] { (void)to_int32(kNaN); }), RealFaultKind::invalid);
-  EXPECT_EQ(fault_of([&] { (void)to_int16(Ext(1e19L)); }), RealFaultKind::invalid);
+  EXPECT_EQ(fault_of([&] { (void)to_int16(Ext(10) * 1000000000 * 1000000000); }),
+            RealFaultKind::invalid);
 }
 
 TEST(RealFaults, NaNPassesThroughArithmeticAndStore) {
   const Ext sum = kNaN + Ext(1);
-  EXPECT_TRUE(std::isnan((sum / Ext(0)).value()));
-  EXPECT_TRUE(std::isnan(store(sum).value()));
+  EXPECT_TRUE((sum / Ext(0)).is_nan());
+  EXPECT_TRUE(Ext(store(sum)).is_nan());
 }
 
 TEST(RoundingStore, NearestEvenAndSilentUnderflow) {
-  EXPECT_EQ(store(Ext(1e-30L) * Ext(1e-30L)).bits(), 0U);
+  EXPECT_EQ(store(kTiny * kTiny).bits(), 0U);
   EXPECT_EQ(store(Ext(16777216) + Ext(1)).value(), 16777216.0F) << "the tie goes to even";
   EXPECT_EQ(store(Ext(16777216) + Ext(3)).value(), 16777220.0F);
   EXPECT_EQ(store(Ext(1) / Ext(3)).value(), 1.0F / 3.0F);
-  EXPECT_EQ(store(Ext(static_cast<long double>(FLT_MAX))).value(), FLT_MAX);
+  EXPECT_EQ(store(Ext(Single::largest())).value(), FLT_MAX);
   // Just below the midpoint between the largest single and 2^128 still rounds down.
-  EXPECT_EQ(store(Ext(std::ldexp(0x1.fffffefffffffffep+0L, 127))).value(), FLT_MAX);
-  EXPECT_EQ(fault_of([&] { (void)store(Ext(std::ldexp(0x1.ffffffp+0L, 127))); }),
+  EXPECT_EQ(store(Ext::from_bits(0x407E, 0xFFFFFF7FFFFFFFFFU)).value(), FLT_MAX);
+  EXPECT_EQ(fault_of([&] { (void)store(Ext::from_bits(0x407E, 0xFFFFFF8000000000U)); }),
             RealFaultKind::overflow);
 }
 
 TEST(ConvertToInteger, TruncatesTowardZeroAndKeepsLowBits) {
-  EXPECT_EQ(to_int16(Ext(2.9L)), Int16(2));
-  EXPECT_EQ(to_int16(Ext(-2.9L)), Int16(-2));
+  EXPECT_EQ(to_int16(Ext(29) / 10), Int16(2));
+  EXPECT_EQ(to_int16(Ext(-29) / 10), Int16(-2));
   EXPECT_EQ(to_int16(Ext(65537)), Int16(1));
-  EXPECT_EQ(to_int32(Ext(4294967295.5L)), Int32(-1));
-  EXPECT_EQ(to_int32(Ext(-9223372036854775808.0L)), Int32(0));
+  EXPECT_EQ(to_int32(Ext(65536) * 65536 - Ext(1) / 2), Int32(-1));
+  EXPECT_EQ(to_int32(-kTwo63), Int32(0));
+  EXPECT_EQ(fault_of([&] { (void)to_int32(kTwo63); }), RealFaultKind::invalid);
 }
 
 class SquareRoot : public ::testing::Test {
@@ -113,13 +117,15 @@ class SquareRoot : public ::testing::Test {
 
 TEST_F(SquareRoot, ExtendedResultOfDoubleArgument) {
   EXPECT_EQ(con.sqrt(Ext(25)), Ext(5));
-  EXPECT_EQ(con.sqrt(Ext(2)).value(), std::sqrt(2.0L));
+  // The extended root of 2: 1.6a09e667f3bcc908b2fb... in hexadecimal, cut after 64 bits.
+  EXPECT_EQ(con.sqrt(Ext(2)).significand(), 0xB504F333F9DE6484U);
   EXPECT_TRUE(box.reports.empty());
 }
 
 TEST_F(SquareRoot, NegativeZeroComesBackUnchanged) {
-  const Ext r = con.sqrt(Ext(-0.0L));
-  EXPECT_TRUE(std::signbit(r.value()));
+  const Ext r = con.sqrt(-Ext(0));
+  EXPECT_TRUE(r.is_zero());
+  EXPECT_TRUE(r.sign_bit());
   EXPECT_TRUE(box.reports.empty());
 }
 
@@ -129,7 +135,7 @@ TEST_F(SquareRoot, NegativeArgumentReportsDomainErrorAndGivesNaN) {
   ASSERT_EQ(box.reports.size(), 1U);
   EXPECT_EQ(box.reports[0], "sqrt: DOMAIN error\n");
   EXPECT_EQ(out.text, "x=") << "what was written is shown before the report";
-  EXPECT_TRUE(std::isnan(r.value()));
+  EXPECT_TRUE(r.is_nan());
   const Single stored = store(r);
   EXPECT_EQ(fault_of([&] { con.write(stored); }), RealFaultKind::invalid);
 }

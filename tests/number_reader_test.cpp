@@ -215,7 +215,7 @@ TEST(ConsoleReads, NumbersAcrossDeliveries) {
   con.read(d);
   EXPECT_EQ(a, Int16(12));
   EXPECT_EQ(b, Int32(-3));
-  EXPECT_EQ(Ext(c), Ext(42.5L));
+  EXPECT_EQ(Ext(c), Ext(85) / 2);
   EXPECT_EQ(d, Int16(1));
   EXPECT_FALSE(con.failed());
 }

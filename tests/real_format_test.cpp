@@ -88,10 +88,10 @@ TEST(WriteInteger, WritesPlainDecimal) {
 
 TEST(PowerOfTen, RepeatedSquaringIsExactWhereExtendedIsExact) {
   // 10^27 is the largest power of ten whose digits fit in a 64-bit significand.
-  long double expected = 1.0L;
+  Ext expected = 1;
   for (int k = 0; k <= 27; ++k) {
     EXPECT_EQ(detail::power_of_ten(k), expected) << k;
-    expected *= 10.0L;
+    expected = expected * 10;
   }
 }
 

@@ -1,0 +1,436 @@
+#include "numbers/soft_extended.h"
+
+#include <bit>
+#include <utility>
+
+namespace exercitii::soft {
+
+namespace {
+
+// Every compiler the program is built with has 128-bit integers: GCC and Clang on 64-bit
+// processors, and Clang on WebAssembly.
+__extension__ using U128 = unsigned __int128;
+
+// A finite nonzero operand taken apart once: value = significand / 2^63 * 2^(exponent - bias),
+// with the integer bit set. A subnormal is normalized, so its exponent may be zero or below.
+struct Unpacked {
+  bool sign;
+  std::int32_t exponent;
+  std::uint64_t significand;
+};
+
+Unpacked unpack(Extended a) {
+  std::int32_t exponent = exponent_field(a);
+  std::uint64_t significand = a.significand;
+  if (exponent == 0) {
+    const int shift = std::countl_zero(significand);
+    significand <<= shift;
+    exponent = 1 - shift;
+  }
+  return {sign_of(a), exponent, significand};
+}
+
+constexpr Extended pack(bool sign, std::int32_t exponent_bits, std::uint64_t significand) {
+  return {
+      static_cast<std::uint16_t>((sign ? 0x8000U : 0U) | static_cast<std::uint32_t>(exponent_bits)),
+      significand};
+}
+
+constexpr Extended zero(bool sign) {
+  return pack(sign, 0, 0);
+}
+constexpr Extended infinity(bool sign) {
+  return pack(sign, kMaxExponent, kIntegerBit);
+}
+
+// Shifts right, folding every bit shifted out into the lowest bit, so that a rounding decision
+// taken later still sees that the value lay above the truncated one.
+U128 shift_right_jam(U128 v, std::int32_t count) {
+  if (count <= 0) return v;
+  if (count >= 128) return v != 0 ? 1 : 0;
+  const U128 lost = v & ((U128{1} << count) - 1);
+  return (v >> count) | (lost != 0 ? 1 : 0);
+}
+
+// The one rounding of every operation. Input: the exact result, or one whose lowest bit stands
+// for everything below it: significand = (hi + lo / 2^64) / 2^63, nonzero, normalized (bit 63 of
+// hi set), exponent biased and possibly outside the range. Output: that value rounded to nearest
+// with ties to even, on the 64-bit significand of a normal value or on the fixed grid of the
+// subnormals below 2^-16382; beyond the largest finite value, the overflow and an infinity.
+Extended round_and_pack(bool sign, std::int32_t exponent, std::uint64_t hi, std::uint64_t lo,
+                        unsigned& flags) {
+  constexpr std::uint64_t kHalf = 0x8000000000000000U;
+  if (exponent <= 0) {
+    const U128 shifted = shift_right_jam((U128{hi} << 64) | lo, 1 - exponent);
+    hi = static_cast<std::uint64_t>(shifted >> 64);
+    lo = static_cast<std::uint64_t>(shifted);
+    exponent = 0;
+  }
+  if (lo > kHalf || (lo == kHalf && (hi & 1U) != 0)) {
+    hi += 1;
+    if (hi == 0) {  // carried out of the significand: the next power of two
+      hi = kIntegerBit;
+      exponent += 1;
+    } else if (exponent == 0 && hi == kIntegerBit) {
+      exponent = 1;  // a subnormal rounded up to the smallest normal value
+    }
+  }
+  if (exponent >= kMaxExponent) {
+    flags |= kOverflow;
+    return infinity(sign);
+  }
+  return pack(sign, exponent, hi);
+}
+
+Extended quieted(Extended a) {
+  return {a.sign_exponent, a.significand | kQuietBit};
+}
+
+// The result of an operation with a NaN operand: a signaling NaN raises the invalid operation;
+// of two NaNs the quiet one wins over a signaling one, then the larger significand, then the
+// positive sign; the result is quiet.
+Extended propagate_nan(Extended a, Extended b, unsigned& flags) {
+  const bool signaling_a = is_signaling(a);
+  const bool signaling_b = is_signaling(b);
+  if (signaling_a || signaling_b) flags |= kInvalid;
+  if (!is_nan(a)) return quieted(b);
+  if (!is_nan(b)) return quieted(a);
+  if (signaling_a != signaling_b) return signaling_a ? b : a;
+  const Extended qa = quieted(a);
+  const Extended qb = quieted(b);
+  if (qa.significand != qb.significand) return qa.significand > qb.significand ? qa : qb;
+  return qa.sign_exponent <= qb.sign_exponent ? qa : qb;
+}
+
+Extended invalid(unsigned& flags) {
+  flags |= kInvalid;
+  return kDefaultNaN;
+}
+
+// |a| + |b| with the sign given, both finite and nonzero.
+Extended add_magnitudes(bool sign, Unpacked a, Unpacked b, unsigned& flags) {
+  if (a.exponent < b.exponent) std::swap(a, b);
+  const U128 big = U128{a.significand} << 64;
+  const U128 small = shift_right_jam(U128{b.significand} << 64, a.exponent - b.exponent);
+  U128 sum = big + small;
+  std::int32_t exponent = a.exponent;
+  if (sum < big) {  // carried into a 129th bit
+    sum = shift_right_jam(sum, 1) | (U128{1} << 127);
+    exponent += 1;
+  }
+  return round_and_pack(sign, exponent, static_cast<std::uint64_t>(sum >> 64),
+                        static_cast<std::uint64_t>(sum), flags);
+}
+
+// |a| - |b|, negated when `sign` is set, both finite and nonzero. Equal magnitudes give +0, as
+// rounding to nearest does.
+Extended subtract_magnitudes(bool sign, Unpacked a, Unpacked b, unsigned& flags) {
+  if (a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand)) {
+    std::swap(a, b);
+    sign = !sign;
+  }
+  if (a.exponent == b.exponent && a.significand == b.significand) return zero(false);
+  // A shift of two or more loses bits only far below the rounding position, and the difference
+  // then needs at most one bit of normalization, so the folded bit stays below it.
+  const U128 big = U128{a.significand} << 64;
+  const U128 small = shift_right_jam(U128{b.significand} << 64, a.exponent - b.exponent);
+  U128 difference = big - small;
+  const auto high = static_cast<std::uint64_t>(difference >> 64);
+  const int shift = high != 0 ? std::countl_zero(high)
+                              : 64 + std::countl_zero(static_cast<std::uint64_t>(difference));
+  difference <<= shift;
+  return round_and_pack(sign, a.exponent - shift, static_cast<std::uint64_t>(difference >> 64),
+                        static_cast<std::uint64_t>(difference), flags);
+}
+
+// a + b, with b's sign already flipped for a subtraction.
+Extended add_signed(Extended a, Extended b, unsigned& flags) {
+  const bool sign_a = sign_of(a);
+  const bool sign_b = sign_of(b);
+  if (exponent_field(a) == kMaxExponent || exponent_field(b) == kMaxExponent) {
+    if (is_infinite(a) && is_infinite(b)) return sign_a == sign_b ? a : invalid(flags);
+    return is_infinite(a) ? a : b;
+  }
+  if (is_zero(a) && is_zero(b)) return zero(sign_a && sign_b);
+  if (is_zero(a)) return b;
+  if (is_zero(b)) return a;
+  return sign_a == sign_b ? add_magnitudes(sign_a, unpack(a), unpack(b), flags)
+                          : subtract_magnitudes(sign_a, unpack(a), unpack(b), flags);
+}
+
+// The integer square root of v and its remainder, one result bit at a time.
+void integer_square_root(U128 v, std::uint64_t& root, U128& remainder) {
+  U128 r = 0;
+  U128 rem = 0;
+  for (int i = 0; i < 64; ++i) {
+    rem = (rem << 2) | (v >> 126);
+    v <<= 2;
+    const U128 trial = (r << 2) | 1;
+    r <<= 1;
+    if (rem >= trial) {
+      rem -= trial;
+      r |= 1;
+    }
+  }
+  root = static_cast<std::uint64_t>(r);
+  remainder = rem;
+}
+
+// A narrower binary format: `precision` significand bits counting the hidden one, and the
+// exponent range of its normal values.
+struct Narrow {
+  int precision;
+  std::int32_t min_exponent;
+  std::int32_t max_exponent;
+};
+
+// The bits of a finite nonzero value rounded to a narrower format, with the sign in bit
+// `precision - 1 + exponent bits`; the caller places the sign.
+std::uint64_t round_to_narrow(Unpacked u, Narrow f, unsigned& flags) {
+  const std::int32_t e = u.exponent - kBias;
+  // Significand bits kept: all of the precision for a normal result, fewer for a subnormal one.
+  const std::int32_t kept = e >= f.min_exponent ? f.precision : f.precision - (f.min_exponent - e);
+  const std::int32_t dropped = 64 - kept;
+  std::uint64_t mantissa = 0;
+  bool round_up = false;
+  if (dropped < 64) {
+    mantissa = u.significand >> dropped;
+    const std::uint64_t rest = u.significand & ((std::uint64_t{1} << dropped) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+    round_up = rest > half || (rest == half && (mantissa & 1U) != 0);
+  } else if (dropped == 64) {
+    round_up = u.significand > kIntegerBit;  // above half the smallest subnormal
+  }
+  if (round_up) mantissa += 1;
+  const std::uint64_t hidden = std::uint64_t{1} << (f.precision - 1);
+  if (e < f.min_exponent) return mantissa;  // a subnormal; a carry makes the smallest normal
+  std::int32_t exponent = e;
+  if (mantissa == hidden << 1) {
+    mantissa >>= 1;
+    exponent += 1;
+  }
+  const std::int32_t bias = f.max_exponent;
+  if (exponent > f.max_exponent) {
+    flags |= kOverflow;
+    return static_cast<std::uint64_t>(2 * bias + 1) << (f.precision - 1);
+  }
+  return (static_cast<std::uint64_t>(exponent + bias) << (f.precision - 1)) | (mantissa - hidden);
+}
+
+constexpr Narrow kSingle = {24, -126, 127};
+constexpr Narrow kDouble = {53, -1022, 1023};
+
+// A narrower value, given as sign, exponent field, fraction field, widened exactly.
+Extended widen(bool sign, std::uint32_t exponent, std::uint64_t fraction, Narrow f,
+               unsigned& flags) {
+  const int fraction_bits = f.precision - 1;
+  const std::uint32_t all_ones = static_cast<std::uint32_t>(2 * f.max_exponent + 1);
+  if (exponent == all_ones) {
+    if (fraction == 0) return infinity(sign);
+    const Extended nan = pack(sign, kMaxExponent, kIntegerBit | (fraction << (63 - fraction_bits)));
+    if (is_signaling(nan)) flags |= kInvalid;
+    return quieted(nan);
+  }
+  if (exponent == 0) {
+    if (fraction == 0) return zero(sign);
+    const int shift = std::countl_zero(fraction);
+    // value = fraction * 2^(min_exponent - fraction_bits)
+    return pack(sign, kBias + f.min_exponent - fraction_bits + 63 - shift, fraction << shift);
+  }
+  return pack(sign, static_cast<std::int32_t>(exponent) - f.max_exponent + kBias,
+              kIntegerBit | (fraction << (63 - fraction_bits)));
+}
+
+// The bits of a NaN in a narrower format: its sign, quiet, and the leading payload bits.
+std::uint64_t narrow_nan(Extended a, Narrow f) {
+  const int fraction_bits = f.precision - 1;
+  const std::uint64_t fraction = (a.significand & ~kIntegerBit) >> (63 - fraction_bits);
+  const auto all_ones = static_cast<std::uint64_t>(2 * f.max_exponent + 1);
+  return (all_ones << fraction_bits) | fraction | (std::uint64_t{1} << (fraction_bits - 1));
+}
+
+std::uint64_t narrow(Extended a, Narrow f, int sign_position, unsigned& flags) {
+  const std::uint64_t sign = sign_of(a) ? std::uint64_t{1} << sign_position : 0;
+  if (is_nan(a)) {
+    if (is_signaling(a)) flags |= kInvalid;
+    return sign | narrow_nan(a, f);
+  }
+  if (is_infinite(a))
+    return sign | (static_cast<std::uint64_t>(2 * f.max_exponent + 1) << (f.precision - 1));
+  if (is_zero(a)) return sign;
+  return sign | round_to_narrow(unpack(a), f, flags);
+}
+
+// -1, 0 or 1 as a < b, a == b, a > b, for operands that are not NaNs.
+int order(Extended a, Extended b) {
+  if (is_zero(a) && is_zero(b)) return 0;
+  const bool sign_a = sign_of(a);
+  const bool sign_b = sign_of(b);
+  if (sign_a != sign_b) return sign_a ? -1 : 1;
+  // Canonical encodings of one sign are ordered as their magnitudes' bits.
+  const U128 mag_a = (U128{exponent_field(a)} << 64) | a.significand;
+  const U128 mag_b = (U128{exponent_field(b)} << 64) | b.significand;
+  if (mag_a == mag_b) return 0;
+  return (mag_a < mag_b) != sign_a ? -1 : 1;
+}
+
+}  // namespace
+
+Extended add(Extended a, Extended b, unsigned& flags) {
+  if (is_nan(a) || is_nan(b)) return propagate_nan(a, b, flags);
+  return add_signed(a, b, flags);
+}
+
+Extended subtract(Extended a, Extended b, unsigned& flags) {
+  if (is_nan(a) || is_nan(b)) return propagate_nan(a, b, flags);
+  return add_signed(a, negate(b), flags);
+}
+
+Extended multiply(Extended a, Extended b, unsigned& flags) {
+  if (is_nan(a) || is_nan(b)) return propagate_nan(a, b, flags);
+  const bool sign = sign_of(a) != sign_of(b);
+  if (is_infinite(a) || is_infinite(b)) {
+    return is_zero(a) || is_zero(b) ? invalid(flags) : infinity(sign);
+  }
+  if (is_zero(a) || is_zero(b)) return zero(sign);
+  const Unpacked ua = unpack(a);
+  const Unpacked ub = unpack(b);
+  // Two significands in [1, 2) give a product in [1, 4): 126 or 127 bits after the top one.
+  U128 product = U128{ua.significand} * ub.significand;
+  std::int32_t exponent = ua.exponent + ub.exponent - kBias + 1;
+  if ((product >> 127) == 0) {
+    product <<= 1;
+    exponent -= 1;
+  }
+  return round_and_pack(sign, exponent, static_cast<std::uint64_t>(product >> 64),
+                        static_cast<std::uint64_t>(product), flags);
+}
+
+Extended divide(Extended a, Extended b, unsigned& flags) {
+  if (is_nan(a) || is_nan(b)) return propagate_nan(a, b, flags);
+  const bool sign = sign_of(a) != sign_of(b);
+  if (is_infinite(a)) return is_infinite(b) ? invalid(flags) : infinity(sign);
+  if (is_infinite(b)) return zero(sign);
+  if (is_zero(b)) {
+    if (is_zero(a)) return invalid(flags);
+    flags |= kDivideByZero;
+    return infinity(sign);
+  }
+  if (is_zero(a)) return zero(sign);
+  const Unpacked ua = unpack(a);
+  const Unpacked ub = unpack(b);
+  // The dividend is placed so that the quotient has exactly 64 bits, the top one set; the bit
+  // after them and the remainder decide the rounding.
+  std::int32_t exponent = ua.exponent - ub.exponent + kBias - 1;
+  U128 dividend = U128{ua.significand} << 64;
+  if (ua.significand >= ub.significand) {
+    dividend >>= 1;
+    exponent += 1;
+  }
+  const auto quotient = static_cast<std::uint64_t>(dividend / ub.significand);
+  U128 remainder = (dividend % ub.significand) << 1;
+  std::uint64_t lo = 0;
+  if (remainder >= ub.significand) {
+    lo = kIntegerBit;
+    remainder -= ub.significand;
+  }
+  if (remainder != 0) lo |= 1;
+  return round_and_pack(sign, exponent, quotient, lo, flags);
+}
+
+Extended square_root(Extended a, unsigned& flags) {
+  if (is_nan(a)) return propagate_nan(a, a, flags);
+  if (is_zero(a)) return a;
+  if (sign_of(a)) return invalid(flags);
+  if (is_infinite(a)) return a;
+  const Unpacked u = unpack(a);
+  // value = s * 2^k with s = significand / 2^63; an odd k lends one factor 2 to s, so that the
+  // radicand holds 127 or 128 bits and its root exactly 64.
+  const std::int32_t k = u.exponent - kBias;
+  const bool odd = (k & 1) != 0;
+  const U128 radicand = U128{u.significand} << (odd ? 64 : 63);
+  std::uint64_t root = 0;
+  U128 remainder = 0;
+  integer_square_root(radicand, root, remainder);
+  // The root is never exactly halfway between two integers: a remainder above the root means
+  // the exact root lies above root + 1/2.
+  const std::uint64_t lo = remainder > root ? kIntegerBit | 1U : (remainder != 0 ? 1U : 0U);
+  const std::int32_t half_k = (k - (odd ? 1 : 0)) / 2;
+  return round_and_pack(false, half_k + kBias, root, lo, flags);
+}
+
+bool equal(Extended a, Extended b, unsigned& flags) {
+  if (is_nan(a) || is_nan(b)) {
+    flags |= kInvalid;
+    return false;
+  }
+  return order(a, b) == 0;
+}
+
+bool less(Extended a, Extended b, unsigned& flags) {
+  if (is_nan(a) || is_nan(b)) {
+    flags |= kInvalid;
+    return false;
+  }
+  return order(a, b) < 0;
+}
+
+bool less_equal(Extended a, Extended b, unsigned& flags) {
+  if (is_nan(a) || is_nan(b)) {
+    flags |= kInvalid;
+    return false;
+  }
+  return order(a, b) <= 0;
+}
+
+Extended from_int64(std::int64_t v) {
+  if (v == 0) return zero(false);
+  const bool sign = v < 0;
+  const std::uint64_t magnitude =
+      sign ? 0U - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  const int shift = std::countl_zero(magnitude);
+  return pack(sign, kBias + 63 - shift, magnitude << shift);
+}
+
+Extended from_single_bits(std::uint32_t bits, unsigned& flags) {
+  return widen((bits >> 31) != 0, (bits >> 23) & 0xFFU, bits & 0x7FFFFFU, kSingle, flags);
+}
+
+Extended from_double_bits(std::uint64_t bits, unsigned& flags) {
+  return widen((bits >> 63) != 0, static_cast<std::uint32_t>((bits >> 52) & 0x7FFU),
+               bits & 0xFFFFFFFFFFFFFU, kDouble, flags);
+}
+
+std::uint32_t to_single_bits(Extended a, unsigned& flags) {
+  return static_cast<std::uint32_t>(narrow(a, kSingle, 31, flags));
+}
+
+std::uint64_t to_double_bits(Extended a, unsigned& flags) {
+  return narrow(a, kDouble, 63, flags);
+}
+
+std::int64_t to_int64_truncated(Extended a, unsigned& flags) {
+  constexpr std::int64_t kIndefinite = INT64_MIN;
+  if (exponent_field(a) == kMaxExponent) {
+    flags |= kInvalid;
+    return kIndefinite;
+  }
+  if (is_zero(a)) return 0;
+  const Unpacked u = unpack(a);
+  const std::int32_t e = u.exponent - kBias;
+  if (e < 0) return 0;
+  if (e >= 63) {
+    // Only -2^63 itself fits from here up.
+    if (e == 63 && u.sign && u.significand == kIntegerBit) return INT64_MIN;
+    flags |= kInvalid;
+    return kIndefinite;
+  }
+  const std::uint64_t magnitude = u.significand >> (63 - e);
+  return u.sign ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+}
+
+std::int32_t binary_exponent(Extended a) {
+  return unpack(a).exponent - kBias;
+}
+
+}  // namespace exercitii::soft
