@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Where `make install` puts the program and its manual page; DESTDIR stages the whole tree.
 PREFIX ?= /usr/local
 
-.PHONY: all build run test asan-test install package clean
+.PHONY: all build run test asan-test install package clean soft-test verify-extended
 
 all: build
 
@@ -22,6 +22,18 @@ asan-test:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
+# The whole suite with the extended format computed in software, on this processor.
+soft-test:
+	cmake --preset soft
+	cmake --build --preset soft -j $(JOBS)
+	ctest --preset soft
+
+# The long differential check of the software extended format against the x87 unit: 10^9
+# operations of every class over every core (VERIFY_OPERATIONS sets the number per class).
+VERIFY_OPERATIONS ?= 1000000000
+verify-extended: build
+	./build/verify/exercitii_verify_extended $(VERIFY_OPERATIONS)
+
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)" --component exercitii
 
@@ -30,4 +42,4 @@ package: build
 	cd build && cpack -G DEB
 
 clean:
-	rm -rf build build-debug build-asan
+	rm -rf build build-debug build-asan build-soft
