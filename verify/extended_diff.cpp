@@ -402,7 +402,7 @@ std::uint64_t Generator::significand_pattern() {
     case 0:
       return r;
     case 1:  // few leading bits: exact results, halfway cases
-      return r & ~(~std::uint64_t{0} >> (1 + random() % 64));
+      return r & ~(~std::uint64_t{0} >> (1 + random() % 63));
     case 2:
       return ~std::uint64_t{0};
     case 3:  // the integer bit and a few low bits
