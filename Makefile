@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Where `make install` puts the program and its manual page; DESTDIR stages the whole tree.
 PREFIX ?= /usr/local
 
-.PHONY: all build run test asan-test install package clean soft-test verify-extended
+.PHONY: all build run test asan-test install package clean soft-test aarch64-test verify-extended
 
 all: build
 
@@ -28,6 +28,13 @@ soft-test:
 	cmake --build --preset soft -j $(JOBS)
 	ctest --preset soft
 
+# The program cross-compiled for 64-bit ARM (g++-aarch64-linux-gnu); the suite of the native
+# build runs its end-to-end tests against it under qemu-user.
+aarch64-test: build
+	cmake --preset aarch64
+	cmake --build --preset aarch64 -j $(JOBS)
+	ctest --preset aarch64
+
 # The long differential check of the software extended format against the x87 unit: 10^9
 # operations of every class over every core (VERIFY_OPERATIONS sets the number per class).
 VERIFY_OPERATIONS ?= 1000000000
@@ -42,4 +49,4 @@ package: build
 	cd build && cpack -G DEB
 
 clean:
-	rm -rf build build-debug build-asan build-soft
+	rm -rf build build-debug build-asan build-soft build-aarch64

@@ -41,7 +41,7 @@ void Console::report(std::string_view text) {
   box_.show(text);
 }
 
-int Console::peek() {
+int Console::peek_after_refill() {
   while (pos_ >= input_.size()) {
     if (ended_) return -1;
     // The user must see the prompt before typing the answer.

@@ -77,10 +77,15 @@ class Console {
   void report(std::string_view text);
 
   // The byte source the parsers read from: the next byte, or -1 at the end of input.
-  int peek();
+  int peek() {
+    if (pos_ < input_.size()) return static_cast<unsigned char>(input_[pos_]);
+    return peek_after_refill();
+  }
   void take() { ++pos_; }
 
  private:
+  int peek_after_refill();
+
   InputStream& in_;
   OutputStream& out_;
   ErrorBox& box_;

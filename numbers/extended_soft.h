@@ -46,6 +46,8 @@ class Ext {
   Ext(double) = delete;
   Ext(float) = delete;
 
+  // A whole number of up to 64 bits, exact.
+  static Ext from_whole(std::uint64_t v) { return Ext(soft::from_uint64(v)); }
   // The exact value of a double constant.
   static Ext from_double(double d) {
     unsigned flags = 0;

@@ -20,6 +20,9 @@ namespace exercitii::x87 {
 static_assert(__LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384,
               "long double must be the x87 80-bit extended format");
 
+// The unit's own type, for code that measures or checks this implementation against others.
+using Hardware = long double;
+
 class Ext {
  public:
   constexpr Ext() = default;
@@ -31,6 +34,8 @@ class Ext {
   Ext(double) = delete;
   Ext(float) = delete;
 
+  // A whole number of up to 64 bits, exact.
+  static constexpr Ext from_whole(std::uint64_t v) { return Ext(static_cast<long double>(v)); }
   // The exact value of a double constant.
   static constexpr Ext from_double(double d) { return Ext(static_cast<long double>(d)); }
   // The value with these bits: sign and biased exponent, then the 64-bit significand.
@@ -73,16 +78,25 @@ class Ext {
 
 namespace detail {
 
+[[noreturn]] inline void raise_fault(RealFaultKind kind) {
+  throw RealFault(kind);
+}
+
+// The slow half of `checked`, for a result that is a NaN or an infinity.
+inline Ext checked_special(long double result, Ext x, Ext y) {
+  if (std::isnan(result) && !x.is_nan() && !y.is_nan()) raise_fault(RealFaultKind::invalid);
+  if (std::isinf(result) && x.is_finite() && y.is_finite()) raise_fault(RealFaultKind::overflow);
+  return Ext(result);
+}
+
 // The result of an operation on two operands, checked the way the arithmetic unit traps: a NaN
 // made from numbers is the invalid operation, an infinity made from finite numbers the overflow.
 inline Ext checked(long double result, Ext x, Ext y) {
-  if (std::isnan(result) && !x.is_nan() && !y.is_nan()) [[unlikely]] {
-    throw RealFault(RealFaultKind::invalid);
-  }
-  if (std::isinf(result) && x.is_finite() && y.is_finite()) [[unlikely]] {
-    throw RealFault(RealFaultKind::overflow);
-  }
-  return Ext(result);
+  // One comparison tells every finite result, which needs no further test; it is false for a
+  // NaN as well as for an infinity.
+  if (__builtin_fabsl(result) <= __LDBL_MAX__) [[likely]]
+    return Ext(result);
+  return checked_special(result, x, y);
 }
 
 inline void check_comparable(Ext x, Ext y) {

@@ -75,6 +75,31 @@ inline bool add_digit(Ext& v, int c) {
   return true;
 }
 
+// The mantissa digits of a real as they are read. While v * 10 + digit stays below 2^64 every
+// step is exact in extended precision, so the digits are gathered in a 64-bit integer and give
+// the same value as the rounded steps; from there on each step is the extended one.
+class Mantissa {
+ public:
+  bool add_digit(int c) {
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (exact_ && whole_ <= (UINT64_MAX - digit) / 10) {
+      whole_ = whole_ * 10 + digit;
+      return true;
+    }
+    if (exact_) {
+      v_ = Ext::from_whole(whole_);
+      exact_ = false;
+    }
+    return detail::add_digit(v_, c);
+  }
+  Ext value() const { return exact_ ? Ext::from_whole(whole_) : v_; }
+
+ private:
+  std::uint64_t whole_ = 0;
+  bool exact_ = true;
+  Ext v_;
+};
+
 // Skips the blanks before a number and takes its sign, if any; false when the input ends among
 // the blanks.
 template <class Source>
@@ -143,19 +168,19 @@ Parsed<Single> parse_real(Source& in) {
     return result;
   }
   int c = 0;
-  Ext v = 0;
+  detail::Mantissa v;
   std::int64_t e = 0;
   bool any_digit = false;
   while (detail::is_digit(c = in.peek())) {
     in.take();
-    if (!detail::add_digit(v, c)) e += 1;
+    if (!v.add_digit(c)) e += 1;
     any_digit = true;
   }
   if (c == '.') {
     in.take();
     while (detail::is_digit(c = in.peek())) {
       in.take();
-      if (detail::add_digit(v, c)) e -= 1;
+      if (v.add_digit(c)) e -= 1;
       any_digit = true;
     }
   }
@@ -181,10 +206,10 @@ Parsed<Single> parse_real(Source& in) {
     if (e < -493200) e = -493200;
     if (e > 493200) e = 493200;
   }
-  v = detail::scale_by_power_of_ten(v, e);
-  if (negative) v = -v;
+  Ext scaled = detail::scale_by_power_of_ten(v.value(), e);
+  if (negative) scaled = -scaled;
   result.status = ReadStatus::ok;
-  result.value = detail::clamp_to_single(v);
+  result.value = detail::clamp_to_single(scaled);
   return result;
 }
 

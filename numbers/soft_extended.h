@@ -59,34 +59,37 @@ constexpr Extended absolute(Extended a) {
 inline constexpr Extended kDefaultNaN = {0xFFFF, 0xC000000000000000U};
 inline constexpr Extended kQuietNaN = {0x7FFF, 0xC000000000000000U};
 
-Extended add(Extended a, Extended b, unsigned& flags);
-Extended subtract(Extended a, Extended b, unsigned& flags);
-Extended multiply(Extended a, Extended b, unsigned& flags);
-Extended divide(Extended a, Extended b, unsigned& flags);
+inline Extended add(Extended a, Extended b, unsigned& flags);
+inline Extended subtract(Extended a, Extended b, unsigned& flags);
+inline Extended multiply(Extended a, Extended b, unsigned& flags);
+inline Extended divide(Extended a, Extended b, unsigned& flags);
 // The correctly rounded square root; a negative operand other than -0 is the invalid operation.
-Extended square_root(Extended a, unsigned& flags);
+inline Extended square_root(Extended a, unsigned& flags);
 
 // Ordered comparisons: a NaN on either side raises the invalid operation and compares false.
-bool equal(Extended a, Extended b, unsigned& flags);
-bool less(Extended a, Extended b, unsigned& flags);
-bool less_equal(Extended a, Extended b, unsigned& flags);
+inline bool equal(Extended a, Extended b, unsigned& flags);
+inline bool less(Extended a, Extended b, unsigned& flags);
+inline bool less_equal(Extended a, Extended b, unsigned& flags);
 
 // Exact widenings. A signaling NaN is made quiet and raises the invalid operation.
-Extended from_int64(std::int64_t v);
-Extended from_single_bits(std::uint32_t bits, unsigned& flags);
-Extended from_double_bits(std::uint64_t bits, unsigned& flags);
+inline Extended from_int64(std::int64_t v);
+inline Extended from_uint64(std::uint64_t v);
+inline Extended from_single_bits(std::uint32_t bits, unsigned& flags);
+inline Extended from_double_bits(std::uint64_t bits, unsigned& flags);
 
 // Rounding to a narrower format, to nearest with ties to even, with the subnormals of the target;
 // a finite value whose rounded magnitude leaves the target's range is the overflow and gives an
 // infinity. A NaN keeps its sign and the leading bits of its payload.
-std::uint32_t to_single_bits(Extended a, unsigned& flags);
-std::uint64_t to_double_bits(Extended a, unsigned& flags);
+inline std::uint32_t to_single_bits(Extended a, unsigned& flags);
+inline std::uint64_t to_double_bits(Extended a, unsigned& flags);
 
 // Truncation toward zero to a 64-bit integer. A NaN, an infinity or an integer part outside the
 // 64-bit range is the invalid operation and gives the integer indefinite, -2^63.
-std::int64_t to_int64_truncated(Extended a, unsigned& flags);
+inline std::int64_t to_int64_truncated(Extended a, unsigned& flags);
 
 // For a finite nonzero value, e with 2^e <= |a| < 2^(e+1).
-std::int32_t binary_exponent(Extended a);
+inline std::int32_t binary_exponent(Extended a);
 
 }  // namespace exercitii::soft
+
+#include "numbers/soft_extended_inline.h"  // IWYU pragma: export

@@ -192,12 +192,13 @@ Measured run_measured(const std::string& input, std::string_view waiting_at) {
   int out_pipe[2];
   if (pipe2(in_pipe, O_CLOEXEC) != 0 || pipe2(out_pipe, O_CLOEXEC) != 0)
     throw std::runtime_error("pipe");
+  const char* const program = testing::program_under_test();
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
     dup2(in_pipe[0], STDIN_FILENO);
     dup2(out_pipe[1], STDOUT_FILENO);
-    execl(EXERCITII_PROGRAM, "exercitii", static_cast<char*>(nullptr));
+    execl(program, "exercitii", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(in_pipe[0]);

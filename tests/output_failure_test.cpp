@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "program_runner.h"
 #include "session.h"
 
 namespace exercitii::testing {
@@ -49,6 +50,7 @@ FailedRun run_with_stdout(Stdout how, bool ignore_sigpipe, const std::string& in
     throw std::runtime_error("write");
   }
   close(in_pipe[1]);
+  const char* const program = testing::program_under_test();
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
@@ -68,7 +70,7 @@ FailedRun run_with_stdout(Stdout how, bool ignore_sigpipe, const std::string& in
         break;
     }
     signal(SIGPIPE, ignore_sigpipe ? SIG_IGN : SIG_DFL);
-    execl(EXERCITII_PROGRAM, "exercitii", static_cast<char*>(nullptr));
+    execl(program, "exercitii", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(in_pipe[0]);

@@ -44,7 +44,25 @@ const std::string kMenuText =
     "Pt a afla cel mai mare raport dintre 2numere al unui raport(24)\n"
     "Ce doriti?=";
 
+const char* program_under_test() {
+  static const char* const program = [] {
+    const char* chosen = std::getenv("EXERCITII_PROGRAM_UNDER_TEST");
+    return chosen != nullptr && *chosen != '\0' ? chosen : EXERCITII_PROGRAM;
+  }();
+  return program;
+}
+
 namespace {
+
+// qemu-user writes a line of its own to standard error when the program it runs ends by a
+// signal; that line is the emulator's, not the program's.
+void drop_emulator_notice(std::string& err) {
+  constexpr std::string_view kNotice = "qemu: uncaught target signal ";
+  const std::size_t at = err.rfind(kNotice);
+  if (at == std::string::npos || (at != 0 && err[at - 1] != '\n')) return;
+  const std::size_t end = err.find('\n', at);
+  err.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
+}
 
 void check(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(what);
@@ -84,13 +102,14 @@ ProgramRun run_program(std::string_view input) {
   check(pipe2(in_pipe, O_CLOEXEC) == 0 && pipe2(out_pipe, O_CLOEXEC) == 0 &&
             pipe2(err_pipe, O_CLOEXEC) == 0,
         "pipe");
+  const char* const program = program_under_test();
   const pid_t pid = fork();
   check(pid >= 0, "fork");
   if (pid == 0) {
     dup2(in_pipe[0], STDIN_FILENO);
     dup2(out_pipe[1], STDOUT_FILENO);
     dup2(err_pipe[1], STDERR_FILENO);
-    execl(EXERCITII_PROGRAM, "exercitii", static_cast<char*>(nullptr));
+    execl(program, "exercitii", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(in_pipe[0]);
@@ -145,6 +164,7 @@ ProgramRun run_program(std::string_view input) {
     check(errno == EINTR, "waitpid");
   if (WIFEXITED(status)) run.exit_status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  if (program_under_test() != std::string_view(EXERCITII_PROGRAM)) drop_emulator_notice(run.err);
   return run;
 }
 

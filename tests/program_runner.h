@@ -13,6 +13,11 @@ struct ProgramRun {
   int signal = 0;        // the signal that ended it, or 0
 };
 
+// The program that the end-to-end tests run: the one built beside the tests, or the one that
+// EXERCITII_PROGRAM_UNDER_TEST names, such as a script that runs a build for another processor
+// under an emulator.
+const char* program_under_test();
+
 // Runs the program with `input` on standard input (then its end) and waits for it to end.
 ProgramRun run_program(std::string_view input);
 

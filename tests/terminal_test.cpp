@@ -15,6 +15,7 @@
 #include <string_view>
 #include <thread>
 
+#include "program_runner.h"
 #include "terminal/terminal.h"
 
 namespace exercitii {
@@ -44,9 +45,10 @@ bool type(int master, std::string_view keys) {
 
 // Starts the program on a new pseudo-terminal whose master side is `master`.
 pid_t start_at_terminal(int& master) {
+  const char* const program = testing::program_under_test();
   const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
   if (pid == 0) {
-    execl(EXERCITII_PROGRAM, "exercitii", static_cast<char*>(nullptr));
+    execl(program, "exercitii", static_cast<char*>(nullptr));
     _exit(127);
   }
   return pid;

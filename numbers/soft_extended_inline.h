@@ -1,11 +1,16 @@
-#include "numbers/soft_extended.h"
+// The operations of soft_extended.h, inline: each is short, and the exercises run millions of
+// them. The helpers in `detail` are this file's own.
+#pragma once
 
 #include <bit>
+#include <cstdint>
 #include <utility>
+
+#include "numbers/soft_extended.h"
 
 namespace exercitii::soft {
 
-namespace {
+namespace detail {
 
 // Every compiler the program is built with has 128-bit integers: GCC and Clang on 64-bit
 // processors, and Clang on WebAssembly.
@@ -19,7 +24,7 @@ struct Unpacked {
   std::uint64_t significand;
 };
 
-Unpacked unpack(Extended a) {
+inline Unpacked unpack(Extended a) {
   std::int32_t exponent = exponent_field(a);
   std::uint64_t significand = a.significand;
   if (exponent == 0) {
@@ -45,8 +50,10 @@ constexpr Extended infinity(bool sign) {
 
 // Shifts right, folding every bit shifted out into the lowest bit, so that a rounding decision
 // taken later still sees that the value lay above the truncated one.
-U128 shift_right_jam(U128 v, std::int32_t count) {
+inline U128 shift_right_jam(U128 v, std::int32_t count) {
   if (count <= 0) return v;
+  // A significand placed in the upper half loses nothing to shifts of up to 64.
+  if (count <= 64 && static_cast<std::uint64_t>(v) == 0) return v >> count;
   if (count >= 128) return v != 0 ? 1 : 0;
   const U128 lost = v & ((U128{1} << count) - 1);
   return (v >> count) | (lost != 0 ? 1 : 0);
@@ -57,8 +64,8 @@ U128 shift_right_jam(U128 v, std::int32_t count) {
 // hi set), exponent biased and possibly outside the range. Output: that value rounded to nearest
 // with ties to even, on the 64-bit significand of a normal value or on the fixed grid of the
 // subnormals below 2^-16382; beyond the largest finite value, the overflow and an infinity.
-Extended round_and_pack(bool sign, std::int32_t exponent, std::uint64_t hi, std::uint64_t lo,
-                        unsigned& flags) {
+inline Extended round_and_pack(bool sign, std::int32_t exponent, std::uint64_t hi, std::uint64_t lo,
+                               unsigned& flags) {
   constexpr std::uint64_t kHalf = 0x8000000000000000U;
   if (exponent <= 0) {
     const U128 shifted = shift_right_jam((U128{hi} << 64) | lo, 1 - exponent);
@@ -82,14 +89,14 @@ Extended round_and_pack(bool sign, std::int32_t exponent, std::uint64_t hi, std:
   return pack(sign, exponent, hi);
 }
 
-Extended quieted(Extended a) {
+inline Extended quieted(Extended a) {
   return {a.sign_exponent, a.significand | kQuietBit};
 }
 
 // The result of an operation with a NaN operand: a signaling NaN raises the invalid operation;
 // of two NaNs the quiet one wins over a signaling one, then the larger significand, then the
 // positive sign; the result is quiet.
-Extended propagate_nan(Extended a, Extended b, unsigned& flags) {
+inline Extended propagate_nan(Extended a, Extended b, unsigned& flags) {
   const bool signaling_a = is_signaling(a);
   const bool signaling_b = is_signaling(b);
   if (signaling_a || signaling_b) flags |= kInvalid;
@@ -102,13 +109,13 @@ Extended propagate_nan(Extended a, Extended b, unsigned& flags) {
   return qa.sign_exponent <= qb.sign_exponent ? qa : qb;
 }
 
-Extended invalid(unsigned& flags) {
+inline Extended invalid(unsigned& flags) {
   flags |= kInvalid;
   return kDefaultNaN;
 }
 
 // |a| + |b| with the sign given, both finite and nonzero.
-Extended add_magnitudes(bool sign, Unpacked a, Unpacked b, unsigned& flags) {
+inline Extended add_magnitudes(bool sign, Unpacked a, Unpacked b, unsigned& flags) {
   if (a.exponent < b.exponent) std::swap(a, b);
   const U128 big = U128{a.significand} << 64;
   const U128 small = shift_right_jam(U128{b.significand} << 64, a.exponent - b.exponent);
@@ -124,7 +131,7 @@ Extended add_magnitudes(bool sign, Unpacked a, Unpacked b, unsigned& flags) {
 
 // |a| - |b|, negated when `sign` is set, both finite and nonzero. Equal magnitudes give +0, as
 // rounding to nearest does.
-Extended subtract_magnitudes(bool sign, Unpacked a, Unpacked b, unsigned& flags) {
+inline Extended subtract_magnitudes(bool sign, Unpacked a, Unpacked b, unsigned& flags) {
   if (a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand)) {
     std::swap(a, b);
     sign = !sign;
@@ -144,7 +151,7 @@ Extended subtract_magnitudes(bool sign, Unpacked a, Unpacked b, unsigned& flags)
 }
 
 // a + b, with b's sign already flipped for a subtraction.
-Extended add_signed(Extended a, Extended b, unsigned& flags) {
+inline Extended add_signed(Extended a, Extended b, unsigned& flags) {
   const bool sign_a = sign_of(a);
   const bool sign_b = sign_of(b);
   if (exponent_field(a) == kMaxExponent || exponent_field(b) == kMaxExponent) {
@@ -159,7 +166,7 @@ Extended add_signed(Extended a, Extended b, unsigned& flags) {
 }
 
 // The integer square root of v and its remainder, one result bit at a time.
-void integer_square_root(U128 v, std::uint64_t& root, U128& remainder) {
+inline void integer_square_root(U128 v, std::uint64_t& root, U128& remainder) {
   U128 r = 0;
   U128 rem = 0;
   for (int i = 0; i < 64; ++i) {
@@ -186,7 +193,7 @@ struct Narrow {
 
 // The bits of a finite nonzero value rounded to a narrower format, with the sign in bit
 // `precision - 1 + exponent bits`; the caller places the sign.
-std::uint64_t round_to_narrow(Unpacked u, Narrow f, unsigned& flags) {
+inline std::uint64_t round_to_narrow(Unpacked u, Narrow f, unsigned& flags) {
   const std::int32_t e = u.exponent - kBias;
   // Significand bits kept: all of the precision for a normal result, fewer for a subnormal one.
   const std::int32_t kept = e >= f.min_exponent ? f.precision : f.precision - (f.min_exponent - e);
@@ -217,12 +224,12 @@ std::uint64_t round_to_narrow(Unpacked u, Narrow f, unsigned& flags) {
   return (static_cast<std::uint64_t>(exponent + bias) << (f.precision - 1)) | (mantissa - hidden);
 }
 
-constexpr Narrow kSingle = {24, -126, 127};
-constexpr Narrow kDouble = {53, -1022, 1023};
+inline constexpr Narrow kSingle = {24, -126, 127};
+inline constexpr Narrow kDouble = {53, -1022, 1023};
 
 // A narrower value, given as sign, exponent field, fraction field, widened exactly.
-Extended widen(bool sign, std::uint32_t exponent, std::uint64_t fraction, Narrow f,
-               unsigned& flags) {
+inline Extended widen(bool sign, std::uint32_t exponent, std::uint64_t fraction, Narrow f,
+                      unsigned& flags) {
   const int fraction_bits = f.precision - 1;
   const std::uint32_t all_ones = static_cast<std::uint32_t>(2 * f.max_exponent + 1);
   if (exponent == all_ones) {
@@ -242,14 +249,14 @@ Extended widen(bool sign, std::uint32_t exponent, std::uint64_t fraction, Narrow
 }
 
 // The bits of a NaN in a narrower format: its sign, quiet, and the leading payload bits.
-std::uint64_t narrow_nan(Extended a, Narrow f) {
+inline std::uint64_t narrow_nan(Extended a, Narrow f) {
   const int fraction_bits = f.precision - 1;
   const std::uint64_t fraction = (a.significand & ~kIntegerBit) >> (63 - fraction_bits);
   const auto all_ones = static_cast<std::uint64_t>(2 * f.max_exponent + 1);
   return (all_ones << fraction_bits) | fraction | (std::uint64_t{1} << (fraction_bits - 1));
 }
 
-std::uint64_t narrow(Extended a, Narrow f, int sign_position, unsigned& flags) {
+inline std::uint64_t narrow(Extended a, Narrow f, int sign_position, unsigned& flags) {
   const std::uint64_t sign = sign_of(a) ? std::uint64_t{1} << sign_position : 0;
   if (is_nan(a)) {
     if (is_signaling(a)) flags |= kInvalid;
@@ -262,7 +269,7 @@ std::uint64_t narrow(Extended a, Narrow f, int sign_position, unsigned& flags) {
 }
 
 // -1, 0 or 1 as a < b, a == b, a > b, for operands that are not NaNs.
-int order(Extended a, Extended b) {
+inline int order(Extended a, Extended b) {
   if (is_zero(a) && is_zero(b)) return 0;
   const bool sign_a = sign_of(a);
   const bool sign_b = sign_of(b);
@@ -274,149 +281,195 @@ int order(Extended a, Extended b) {
   return (mag_a < mag_b) != sign_a ? -1 : 1;
 }
 
-}  // namespace
+}  // namespace detail
 
-Extended add(Extended a, Extended b, unsigned& flags) {
+namespace detail {
+
+// Whether both operands are normal numbers (exponent fields 1 to 0x7FFE), the case that needs
+// no special value handled first and no subnormal normalized.
+inline bool both_normal(Extended a, Extended b) {
+  return static_cast<std::uint16_t>(exponent_field(a) - 1U) < kMaxExponent - 1U &&
+         static_cast<std::uint16_t>(exponent_field(b) - 1U) < kMaxExponent - 1U;
+}
+
+inline Unpacked unpack_normal(Extended a) {
+  return {sign_of(a), exponent_field(a), a.significand};
+}
+
+inline Extended add_normal(Extended a, Extended b, unsigned& flags) {
+  return sign_of(a) == sign_of(b)
+             ? add_magnitudes(sign_of(a), unpack_normal(a), unpack_normal(b), flags)
+             : subtract_magnitudes(sign_of(a), unpack_normal(a), unpack_normal(b), flags);
+}
+
+inline Extended add_any(Extended a, Extended b, unsigned& flags) {
   if (is_nan(a) || is_nan(b)) return propagate_nan(a, b, flags);
   return add_signed(a, b, flags);
 }
 
-Extended subtract(Extended a, Extended b, unsigned& flags) {
-  if (is_nan(a) || is_nan(b)) return propagate_nan(a, b, flags);
-  return add_signed(a, negate(b), flags);
+}  // namespace detail
+
+inline Extended add(Extended a, Extended b, unsigned& flags) {
+  if (detail::both_normal(a, b)) [[likely]]
+    return detail::add_normal(a, b, flags);
+  return detail::add_any(a, b, flags);
 }
 
-Extended multiply(Extended a, Extended b, unsigned& flags) {
-  if (is_nan(a) || is_nan(b)) return propagate_nan(a, b, flags);
+inline Extended subtract(Extended a, Extended b, unsigned& flags) {
+  if (detail::both_normal(a, b)) [[likely]]
+    return detail::add_normal(a, negate(b), flags);
+  if (is_nan(a) || is_nan(b)) return detail::propagate_nan(a, b, flags);
+  return detail::add_signed(a, negate(b), flags);
+}
+
+inline Extended multiply(Extended a, Extended b, unsigned& flags) {
   const bool sign = sign_of(a) != sign_of(b);
-  if (is_infinite(a) || is_infinite(b)) {
-    return is_zero(a) || is_zero(b) ? invalid(flags) : infinity(sign);
+  if (!detail::both_normal(a, b)) [[unlikely]] {
+    if (is_nan(a) || is_nan(b)) return detail::propagate_nan(a, b, flags);
+    if (is_infinite(a) || is_infinite(b)) {
+      return is_zero(a) || is_zero(b) ? detail::invalid(flags) : detail::infinity(sign);
+    }
+    if (is_zero(a) || is_zero(b)) return detail::zero(sign);
   }
-  if (is_zero(a) || is_zero(b)) return zero(sign);
-  const Unpacked ua = unpack(a);
-  const Unpacked ub = unpack(b);
+  const detail::Unpacked ua = detail::unpack(a);
+  const detail::Unpacked ub = detail::unpack(b);
   // Two significands in [1, 2) give a product in [1, 4): 126 or 127 bits after the top one.
-  U128 product = U128{ua.significand} * ub.significand;
+  detail::U128 product = detail::U128{ua.significand} * ub.significand;
   std::int32_t exponent = ua.exponent + ub.exponent - kBias + 1;
   if ((product >> 127) == 0) {
     product <<= 1;
     exponent -= 1;
   }
-  return round_and_pack(sign, exponent, static_cast<std::uint64_t>(product >> 64),
-                        static_cast<std::uint64_t>(product), flags);
+  return detail::round_and_pack(sign, exponent, static_cast<std::uint64_t>(product >> 64),
+                                static_cast<std::uint64_t>(product), flags);
 }
 
-Extended divide(Extended a, Extended b, unsigned& flags) {
-  if (is_nan(a) || is_nan(b)) return propagate_nan(a, b, flags);
+inline Extended divide(Extended a, Extended b, unsigned& flags) {
   const bool sign = sign_of(a) != sign_of(b);
-  if (is_infinite(a)) return is_infinite(b) ? invalid(flags) : infinity(sign);
-  if (is_infinite(b)) return zero(sign);
-  if (is_zero(b)) {
-    if (is_zero(a)) return invalid(flags);
-    flags |= kDivideByZero;
-    return infinity(sign);
+  if (!detail::both_normal(a, b)) [[unlikely]] {
+    if (is_nan(a) || is_nan(b)) return detail::propagate_nan(a, b, flags);
+    if (is_infinite(a)) return is_infinite(b) ? detail::invalid(flags) : detail::infinity(sign);
+    if (is_infinite(b)) return detail::zero(sign);
+    if (is_zero(b)) {
+      if (is_zero(a)) return detail::invalid(flags);
+      flags |= kDivideByZero;
+      return detail::infinity(sign);
+    }
+    if (is_zero(a)) return detail::zero(sign);
   }
-  if (is_zero(a)) return zero(sign);
-  const Unpacked ua = unpack(a);
-  const Unpacked ub = unpack(b);
+  const detail::Unpacked ua = detail::unpack(a);
+  const detail::Unpacked ub = detail::unpack(b);
   // The dividend is placed so that the quotient has exactly 64 bits, the top one set; the bit
   // after them and the remainder decide the rounding.
   std::int32_t exponent = ua.exponent - ub.exponent + kBias - 1;
-  U128 dividend = U128{ua.significand} << 64;
+  detail::U128 dividend = detail::U128{ua.significand} << 64;
   if (ua.significand >= ub.significand) {
     dividend >>= 1;
     exponent += 1;
   }
   const auto quotient = static_cast<std::uint64_t>(dividend / ub.significand);
-  U128 remainder = (dividend % ub.significand) << 1;
+  detail::U128 remainder = (dividend % ub.significand) << 1;
   std::uint64_t lo = 0;
   if (remainder >= ub.significand) {
     lo = kIntegerBit;
     remainder -= ub.significand;
   }
   if (remainder != 0) lo |= 1;
-  return round_and_pack(sign, exponent, quotient, lo, flags);
+  return detail::round_and_pack(sign, exponent, quotient, lo, flags);
 }
 
-Extended square_root(Extended a, unsigned& flags) {
-  if (is_nan(a)) return propagate_nan(a, a, flags);
+inline Extended square_root(Extended a, unsigned& flags) {
+  if (is_nan(a)) return detail::propagate_nan(a, a, flags);
   if (is_zero(a)) return a;
-  if (sign_of(a)) return invalid(flags);
+  if (sign_of(a)) return detail::invalid(flags);
   if (is_infinite(a)) return a;
-  const Unpacked u = unpack(a);
+  const detail::Unpacked u = detail::unpack(a);
   // value = s * 2^k with s = significand / 2^63; an odd k lends one factor 2 to s, so that the
   // radicand holds 127 or 128 bits and its root exactly 64.
   const std::int32_t k = u.exponent - kBias;
   const bool odd = (k & 1) != 0;
-  const U128 radicand = U128{u.significand} << (odd ? 64 : 63);
+  const detail::U128 radicand = detail::U128{u.significand} << (odd ? 64 : 63);
   std::uint64_t root = 0;
-  U128 remainder = 0;
-  integer_square_root(radicand, root, remainder);
+  detail::U128 remainder = 0;
+  detail::integer_square_root(radicand, root, remainder);
   // The root is never exactly halfway between two integers: a remainder above the root means
   // the exact root lies above root + 1/2.
   const std::uint64_t lo = remainder > root ? kIntegerBit | 1U : (remainder != 0 ? 1U : 0U);
   const std::int32_t half_k = (k - (odd ? 1 : 0)) / 2;
-  return round_and_pack(false, half_k + kBias, root, lo, flags);
+  return detail::round_and_pack(false, half_k + kBias, root, lo, flags);
 }
 
-bool equal(Extended a, Extended b, unsigned& flags) {
+inline bool equal(Extended a, Extended b, unsigned& flags) {
   if (is_nan(a) || is_nan(b)) {
     flags |= kInvalid;
     return false;
   }
-  return order(a, b) == 0;
+  return detail::order(a, b) == 0;
 }
 
-bool less(Extended a, Extended b, unsigned& flags) {
+inline bool less(Extended a, Extended b, unsigned& flags) {
   if (is_nan(a) || is_nan(b)) {
     flags |= kInvalid;
     return false;
   }
-  return order(a, b) < 0;
+  return detail::order(a, b) < 0;
 }
 
-bool less_equal(Extended a, Extended b, unsigned& flags) {
+inline bool less_equal(Extended a, Extended b, unsigned& flags) {
   if (is_nan(a) || is_nan(b)) {
     flags |= kInvalid;
     return false;
   }
-  return order(a, b) <= 0;
+  return detail::order(a, b) <= 0;
 }
 
-Extended from_int64(std::int64_t v) {
-  if (v == 0) return zero(false);
+inline Extended from_int64(std::int64_t v) {
+  if (v == 0) return detail::zero(false);
   const bool sign = v < 0;
   const std::uint64_t magnitude =
       sign ? 0U - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
   const int shift = std::countl_zero(magnitude);
-  return pack(sign, kBias + 63 - shift, magnitude << shift);
+  return detail::pack(sign, kBias + 63 - shift, magnitude << shift);
 }
 
-Extended from_single_bits(std::uint32_t bits, unsigned& flags) {
-  return widen((bits >> 31) != 0, (bits >> 23) & 0xFFU, bits & 0x7FFFFFU, kSingle, flags);
+inline Extended from_uint64(std::uint64_t v) {
+  if (v == 0) return detail::zero(false);
+  const int shift = std::countl_zero(v);
+  return detail::pack(false, kBias + 63 - shift, v << shift);
 }
 
-Extended from_double_bits(std::uint64_t bits, unsigned& flags) {
-  return widen((bits >> 63) != 0, static_cast<std::uint32_t>((bits >> 52) & 0x7FFU),
-               bits & 0xFFFFFFFFFFFFFU, kDouble, flags);
+inline Extended from_single_bits(std::uint32_t bits, unsigned& flags) {
+  return detail::widen((bits >> 31) != 0, (bits >> 23) & 0xFFU, bits & 0x7FFFFFU, detail::kSingle,
+                       flags);
 }
 
-std::uint32_t to_single_bits(Extended a, unsigned& flags) {
-  return static_cast<std::uint32_t>(narrow(a, kSingle, 31, flags));
+inline Extended from_double_bits(std::uint64_t bits, unsigned& flags) {
+  return detail::widen((bits >> 63) != 0, static_cast<std::uint32_t>((bits >> 52) & 0x7FFU),
+                       bits & 0xFFFFFFFFFFFFFU, detail::kDouble, flags);
 }
 
-std::uint64_t to_double_bits(Extended a, unsigned& flags) {
-  return narrow(a, kDouble, 63, flags);
+inline std::uint32_t to_single_bits(Extended a, unsigned& flags) {
+  // Values in the range of the normal singles need no special case and no normalization.
+  if (static_cast<std::uint16_t>(exponent_field(a) - (kBias - 126)) <= 253) [[likely]] {
+    const std::uint64_t sign = sign_of(a) ? std::uint64_t{1} << 31 : 0;
+    return static_cast<std::uint32_t>(
+        sign | detail::round_to_narrow(detail::unpack_normal(a), detail::kSingle, flags));
+  }
+  return static_cast<std::uint32_t>(detail::narrow(a, detail::kSingle, 31, flags));
 }
 
-std::int64_t to_int64_truncated(Extended a, unsigned& flags) {
+inline std::uint64_t to_double_bits(Extended a, unsigned& flags) {
+  return detail::narrow(a, detail::kDouble, 63, flags);
+}
+
+inline std::int64_t to_int64_truncated(Extended a, unsigned& flags) {
   constexpr std::int64_t kIndefinite = INT64_MIN;
   if (exponent_field(a) == kMaxExponent) {
     flags |= kInvalid;
     return kIndefinite;
   }
   if (is_zero(a)) return 0;
-  const Unpacked u = unpack(a);
+  const detail::Unpacked u = detail::unpack(a);
   const std::int32_t e = u.exponent - kBias;
   if (e < 0) return 0;
   if (e >= 63) {
@@ -429,8 +482,8 @@ std::int64_t to_int64_truncated(Extended a, unsigned& flags) {
   return u.sign ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
-std::int32_t binary_exponent(Extended a) {
-  return unpack(a).exponent - kBias;
+inline std::int32_t binary_exponent(Extended a) {
+  return detail::unpack(a).exponent - kBias;
 }
 
 }  // namespace exercitii::soft
