@@ -26,13 +26,13 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// Starts the program in the child of a fork, with O_NONBLOCK set on `nonblocking_fds` (such as
+// Starts `program` in the child of a fork, with O_NONBLOCK set on `nonblocking_fds` (such as
 // "0,1") or, when it is empty, on no descriptor.
-[[noreturn]] void exec_program(const std::string& nonblocking_fds) {
+[[noreturn]] void exec_program(const char* program, const std::string& nonblocking_fds) {
   if (nonblocking_fds.empty()) {
-    execl(EXERCITII_PROGRAM, EXERCITII_PROGRAM, static_cast<char*>(nullptr));
+    execl(program, program, static_cast<char*>(nullptr));
   } else {
-    execl(EXERCITII_NONBLOCKING, EXERCITII_NONBLOCKING, nonblocking_fds.c_str(), EXERCITII_PROGRAM,
+    execl(EXERCITII_NONBLOCKING, EXERCITII_NONBLOCKING, nonblocking_fds.c_str(), program,
           static_cast<char*>(nullptr));
   }
   _exit(127);
@@ -70,11 +70,12 @@ Ended run_through_pipes(const std::string& nonblocking_fds, std::string_view inp
   int in[2];
   int out[2];
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return {};
+  const char* const program = program_under_test();
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(in[0], STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
-    exec_program(nonblocking_fds);
+    exec_program(program, nonblocking_fds);
   }
   close(in[0]);
   close(out[1]);
@@ -168,8 +169,9 @@ bool read_until(int fd, std::string& seen, const std::string& wanted, std::size_
 Ended run_at_terminal(const std::string& nonblocking_fds, const std::vector<Step>& steps,
                       milliseconds pause, milliseconds read_delay) {
   int master = -1;
+  const char* const program = program_under_test();
   const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-  if (pid == 0) exec_program(nonblocking_fds);
+  if (pid == 0) exec_program(program, nonblocking_fds);
   Ended e;
   if (pid < 0) return e;
   // Each prompt is looked for in what appeared after the keys typed for the one before.
