@@ -2,6 +2,8 @@
 # The longest legitimate runs in both extended formats: builds the x87 build (build/) and the
 # software build (build-soft/), runs the benchmark of each five times, and writes each run's
 # ratio to its plain loop and the ratio of the software format to the x87 one.
+# EXERCITII_BENCH_PREFIX runs each benchmark under a command of its own, such as "taskset -c 3"
+# to keep it on one core of a busy machine.
 set -eu
 cd "$(dirname "$0")/.."
 for preset in release soft; do
@@ -10,7 +12,7 @@ for preset in release soft; do
 done
 run() {
   out=$(mktemp)
-  "$1"/bench/exercitii_long_runs_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  ${EXERCITII_BENCH_PREFIX:-} "$1"/bench/exercitii_long_runs_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_out="$out" --benchmark_out_format=csv >/dev/null 2>&1
   grep '_median' "$out"
   rm -f "$out"

@@ -12,12 +12,13 @@ namespace exercitii::verify {
 namespace {
 
 using soft::Extended;
+using x87::Hardware;
 
-long double to_hardware(Extended x) {
+Hardware to_hardware(Extended x) {
   return x87::Ext::from_bits(x.sign_exponent, x.significand).hardware();
 }
 
-Extended from_hardware(long double v) {
+Extended from_hardware(Hardware v) {
   const x87::Ext e(v);
   return {e.sign_exponent(), e.significand()};
 }
@@ -220,9 +221,9 @@ Outcome run_hardware(Operation op, const Operands& in) {
   Outcome o;
   // Operands are read from volatile copies after the status is cleared, and the result is
   // written to a volatile before it is read, so the operation lies between the two.
-  volatile long double va = to_hardware(in.a);
-  volatile long double vb = to_hardware(in.b);
-  volatile long double vr = 0.0L;
+  volatile Hardware va = to_hardware(in.a);
+  volatile Hardware vb = to_hardware(in.b);
+  volatile Hardware vr = 0.0L;
   clear_status();
   switch (op) {
     case Operation::add:
@@ -238,7 +239,7 @@ Outcome run_hardware(Operation op, const Operands& in) {
       vr = va / vb;
       break;
     case Operation::square_root: {
-      long double x = va;
+      Hardware x = va;
       asm("fsqrt" : "+t"(x));
       vr = x;
       break;
@@ -254,7 +255,7 @@ Outcome run_hardware(Operation op, const Operands& in) {
       break;
     }
     case Operation::to_int64: {
-      const long double x = va;
+      const Hardware x = va;
       std::int64_t r = 0;
       asm volatile("fisttpll %0" : "=m"(r) : "t"(x) : "st");
       o.bits = static_cast<std::uint64_t>(r);
@@ -264,8 +265,8 @@ Outcome run_hardware(Operation op, const Operands& in) {
     case Operation::less:
     case Operation::less_equal: {
       // The working format's comparisons are ordered ones: a NaN is the invalid operation.
-      const long double a = va;
-      const long double b = vb;
+      const Hardware a = va;
+      const Hardware b = vb;
       if (__builtin_isunordered(a, b)) {
         o.flags |= soft::kInvalid;
       } else if (op == Operation::equal) {
@@ -279,17 +280,17 @@ Outcome run_hardware(Operation op, const Operands& in) {
     }
     case Operation::from_int32: {
       volatile std::int32_t v = static_cast<std::int32_t>(static_cast<std::uint32_t>(in.raw));
-      vr = static_cast<long double>(v);
+      vr = static_cast<Hardware>(v);
       break;
     }
     case Operation::from_single: {
       volatile float v = exercitii::bit_cast<float>(static_cast<std::uint32_t>(in.raw));
-      vr = static_cast<long double>(v);
+      vr = static_cast<Hardware>(v);
       break;
     }
     case Operation::from_double: {
       volatile double v = exercitii::bit_cast<double>(in.raw);
-      vr = static_cast<long double>(v);
+      vr = static_cast<Hardware>(v);
       break;
     }
   }
@@ -477,6 +478,21 @@ Extended Generator::value() {
       const auto& p = powers_of_ten();
       const Extended x = p[random() % p.size()];
       return negative ? soft::negate(x) : x;
+    }
+    case 11: {  // a decimal literal as the reader makes it: digits by v * 10 + d, then scaled
+      unsigned flags = 0;
+      const Extended ten = soft::from_int64(10);
+      Extended v = soft::from_int64(0);
+      const int digits = 1 + static_cast<int>(random() % 30);
+      for (int d = 0; d < digits; ++d) {
+        v = soft::add(soft::multiply(v, ten, flags),
+                      soft::from_int64(static_cast<std::int64_t>(random() % 10)), flags);
+      }
+      const auto& p = powers_of_ten();
+      const std::size_t k = (random() & 1) != 0 ? random() % 64 : random() % (p.size() / 2);
+      const Extended power = p[2 * k];
+      v = (random() & 1) != 0 ? soft::divide(v, power, flags) : soft::multiply(v, power, flags);
+      return negative ? soft::negate(v) : v;
     }
     default:
       return make(negative, static_cast<std::int32_t>(random() % 0x7FFF),

@@ -16,7 +16,7 @@
 //   - `describe(op, operands, mismatch)`: one line for a report.
 //   - `Generator`: operands per class from a seed, from a distribution that reaches every case,
 //     and `edge_values()`, the values whose every pair a driver runs exhaustively.
-// Only where the x87 unit exists (x86 with its 80-bit long double); it is not thread-safe per
+// Only where the x87 unit exists (x86, with its 80-bit extended format); it is not thread-safe per
 // object, but distinct threads may run it at once (the unit's status is per thread).
 #pragma once
 
@@ -88,7 +88,8 @@ std::string describe(Operation op, const Operands& operands, const Mismatch& mis
 // Operands for one class, drawn from mixtures of: special values, subnormals and the edges of
 // the extended, double and single ranges, exponents equal or near to each other (cancellation,
 // alignment shifts around 64), significands with few leading bits (exact results and ties),
-// runs of ones, whole numbers, widened singles and doubles, powers of ten.
+// runs of ones, whole numbers, widened singles and doubles, powers of ten, and numbers made
+// from decimal literals the way the reader makes them.
 class Generator {
  public:
   explicit Generator(std::uint64_t seed) : state_(seed) {}

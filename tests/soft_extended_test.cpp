@@ -1,0 +1,179 @@
+// The software extended format on its own, on any processor: the cases where an implementation
+// of the 80-bit format most easily goes wrong, each with the exact bits and faults the x87 unit
+// gives (the differential check compares everything else against the unit itself on x86).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "numbers/soft_extended.h"
+
+namespace exercitii::soft {
+namespace {
+
+constexpr Extended kPlusZero = {0x0000, 0};
+constexpr Extended kMinusZero = {0x8000, 0};
+constexpr Extended kOne = {0x3FFF, 0x8000000000000000U};
+constexpr Extended kOnePlusUlp = {0x3FFF, 0x8000000000000001U};
+constexpr Extended kHalfUlpOfOne = {0x3FBF, 0x8000000000000000U};  // 2^-64
+constexpr Extended kTwo = {0x4000, 0x8000000000000000U};
+constexpr Extended kFour = {0x4001, 0x8000000000000000U};
+constexpr Extended kHalf = {0x3FFE, 0x8000000000000000U};
+constexpr Extended kLargest = {0x7FFE, 0xFFFFFFFFFFFFFFFFU};
+constexpr Extended kSmallestNormal = {0x0001, 0x8000000000000000U};
+constexpr Extended kLargestSubnormal = {0x0000, 0x7FFFFFFFFFFFFFFFU};
+constexpr Extended kPlusInfinity = {0x7FFF, 0x8000000000000000U};
+constexpr Extended kMinusInfinity = {0xFFFF, 0x8000000000000000U};
+
+enum class Op { add, subtract, multiply, divide };
+
+struct BinaryCase {
+  const char* what;
+  Op op;
+  Extended a;
+  Extended b;
+  Extended result;
+  unsigned flags;
+};
+
+Extended apply(Op op, Extended a, Extended b, unsigned& flags) {
+  switch (op) {
+    case Op::add:
+      return add(a, b, flags);
+    case Op::subtract:
+      return subtract(a, b, flags);
+    case Op::multiply:
+      return multiply(a, b, flags);
+    case Op::divide:
+      return divide(a, b, flags);
+  }
+  return {};
+}
+
+TEST(SoftExtended, SignedZerosTiesSubnormalsAndFaults) {
+  const BinaryCase cases[] = {
+      {"-0 + +0 is +0", Op::add, kMinusZero, kPlusZero, kPlusZero, 0},
+      {"-0 + -0 is -0", Op::add, kMinusZero, kMinusZero, kMinusZero, 0},
+      {"x - x is +0", Op::subtract, kOnePlusUlp, kOnePlusUlp, kPlusZero, 0},
+      {"-0 - +0 is -0", Op::subtract, kMinusZero, kPlusZero, kMinusZero, 0},
+      {"tie to even stays", Op::add, kOne, kHalfUlpOfOne, kOne, 0},
+      {"tie to even goes up",
+       Op::add,
+       kOnePlusUlp,
+       kHalfUlpOfOne,
+       {0x3FFF, 0x8000000000000002U},
+       0},
+      {"carry into the exponent", Op::add, {0x3FFF, 0xFFFFFFFFFFFFFFFFU}, kHalfUlpOfOne, kTwo, 0},
+      {"cancellation is exact", Op::subtract, kOnePlusUlp, kOne, {0x3FC0, 0x8000000000000000U}, 0},
+      {"normal minus normal gives a subnormal",
+       Op::subtract,
+       {0x0001, 0x8000000000000001U},
+       kSmallestNormal,
+       {0x0000, 1},
+       0},
+      {"subnormal plus subnormal gives the smallest normal",
+       Op::add,
+       kLargestSubnormal,
+       {0x0000, 1},
+       kSmallestNormal,
+       0},
+      {"half the smallest subnormal ties to zero", Op::multiply, {0x0000, 1}, kHalf, kPlusZero, 0},
+      {"three halves of it tie to two", Op::multiply, {0x0000, 3}, kHalf, {0x0000, 2}, 0},
+      {"an underflow keeps its sign",
+       Op::multiply,
+       {0x8000, 1},
+       {0x3FF0, 0x8000000000000000U},
+       kMinusZero,
+       0},
+      {"overflow", Op::multiply, kLargest, kTwo, kPlusInfinity, kOverflow},
+      {"overflow by rounding",
+       Op::add,
+       kLargest,
+       {0x7FBE, 0x8000000000000000U},
+       kPlusInfinity,
+       kOverflow},
+      {"0 * inf", Op::multiply, kPlusZero, kPlusInfinity, kDefaultNaN, kInvalid},
+      {"inf - inf", Op::subtract, kPlusInfinity, kPlusInfinity, kDefaultNaN, kInvalid},
+      {"0 / 0", Op::divide, kMinusZero, kPlusZero, kDefaultNaN, kInvalid},
+      {"1 / 0", Op::divide, kOne, kPlusZero, kPlusInfinity, kDivideByZero},
+      {"1 / -0", Op::divide, kOne, kMinusZero, kMinusInfinity, kDivideByZero},
+      {"inf / 0 is no fault", Op::divide, kPlusInfinity, kPlusZero, kPlusInfinity, 0},
+      {"1 / 3 rounds up",
+       Op::divide,
+       kOne,
+       {0x4000, 0xC000000000000000U},
+       {0x3FFD, 0xAAAAAAAAAAAAAAABU},
+       0},
+      {"a quiet NaN passes silently", Op::add, kQuietNaN, kOne, kQuietNaN, 0},
+      {"a signaling NaN is the invalid operation",
+       Op::multiply,
+       kOne,
+       {0x7FFF, 0x8000000000000001U},
+       {0x7FFF, 0xC000000000000001U},
+       kInvalid},
+      {"of two NaNs the larger significand",
+       Op::add,
+       {0xFFFF, 0xC000000000000001U},
+       kQuietNaN,
+       {0xFFFF, 0xC000000000000001U},
+       0},
+  };
+  for (const BinaryCase& c : cases) {
+    unsigned flags = 0;
+    const Extended r = apply(c.op, c.a, c.b, flags);
+    EXPECT_EQ(r.sign_exponent, c.result.sign_exponent) << c.what;
+    EXPECT_EQ(r.significand, c.result.significand) << c.what;
+    EXPECT_EQ(flags, c.flags) << c.what;
+  }
+}
+
+TEST(SoftExtended, SquareRootSignedZerosAndDomain) {
+  unsigned flags = 0;
+  EXPECT_EQ(square_root(kMinusZero, flags), kMinusZero);
+  EXPECT_EQ(square_root(kFour, flags), kTwo);
+  EXPECT_EQ(square_root(kTwo, flags), (Extended{0x3FFF, 0xB504F333F9DE6484U}));
+  EXPECT_EQ(flags, 0U);
+  EXPECT_EQ(square_root({0x8000, 1}, flags), kDefaultNaN);
+  EXPECT_EQ(flags, kInvalid);
+}
+
+TEST(SoftExtended, StoreToSingleWithSubnormalsAndOverflow) {
+  struct Case {
+    const char* what;
+    Extended x;
+    std::uint32_t bits;
+    unsigned flags;
+  };
+  const Case cases[] = {
+      {"2^-150 ties to zero", {0x3FFF - 150, 0x8000000000000000U}, 0x00000000U, 0},
+      {"just above 2^-150 is the smallest single",
+       {0x3FFF - 150, 0x8000000000000001U},
+       0x00000001U,
+       0},
+      {"the largest subnormal rounds up to the smallest normal",
+       {0x3FFF - 127, 0xFFFFFFFFFFFFFFFFU},
+       0x00800000U,
+       0},
+      {"below the halfway point to 2^128", {0x3FFF + 127, 0xFFFFFF7FFFFFFFFFU}, 0x7F7FFFFFU, 0},
+      {"at it, the overflow", {0x3FFF + 127, 0xFFFFFF8000000000U}, 0x7F800000U, kOverflow},
+      {"a NaN keeps its sign and leading payload", {0xFFFF, 0xC000040000000000U}, 0xFFC00004U, 0},
+      {"16777217 ties to even", {0x3FFF + 24, 0x8000008000000000U}, 0x4B800000U, 0},
+  };
+  for (const Case& c : cases) {
+    unsigned flags = 0;
+    EXPECT_EQ(to_single_bits(c.x, flags), c.bits) << c.what;
+    EXPECT_EQ(flags, c.flags) << c.what;
+  }
+}
+
+TEST(SoftExtended, TruncationToSixtyFourBits) {
+  unsigned flags = 0;
+  EXPECT_EQ(to_int64_truncated({0xC03E, 0x8000000000000000U}, flags), INT64_MIN);  // -2^63
+  EXPECT_EQ(to_int64_truncated({0xBFFF, 0xFFFFFFFFFFFFFFFFU}, flags), -1);         // -1.99...
+  EXPECT_EQ(to_int64_truncated({0x3FFE, 0xFFFFFFFFFFFFFFFFU}, flags), 0);
+  EXPECT_EQ(flags, 0U);
+  EXPECT_EQ(to_int64_truncated({0x403E, 0x8000000000000000U}, flags), INT64_MIN);  // 2^63
+  EXPECT_EQ(flags, kInvalid);
+}
+
+}  // namespace
+}  // namespace exercitii::soft
