@@ -2,8 +2,14 @@
 // input. The run is made twice, with the input delivered all at once and a byte at a time, as a
 // pipe and a slow terminal would deliver it: both must end by themselves, normally or by one of
 // the arithmetic faults, and both must write the same bytes, show the same reports and end the
-// same way (a run that writes more than a MiB is made once). A crash, a sanitizer report or a run
-// that does not end is a finding.
+// same way. A crash, a sanitizer report or a run that does not end is a finding.
+//
+// Each run is bounded so that no input costs more than about a millisecond: it stops once it has
+// written kOutputBudget bytes, the way a reader that stops reading ends a run, and once it has
+// made kWorkBudget rounding stores. The first bound ends the read loops of a count of millions,
+// which write a prompt on each pass; the second the series summed over millions of terms, which
+// write nothing until the end. A run stopped by either still compares with its other delivery up
+// to where it stopped.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,12 +20,20 @@
 
 #include "console/console.h"
 #include "menu/menu.h"
+#include "numbers/work_budget.h"
 
 namespace {
 
 using exercitii::Console;
 using exercitii::Ending;
 using exercitii::Outcome;
+
+// A few times the longest output of any exercise with a count below a hundred, the sorts of a
+// hundred numbers included.
+constexpr std::size_t kOutputBudget = 16 * 1024;
+// Several times the stores of the longest computation that does not loop millions of times (the
+// pairs of squares of a number near 2^25 take about 12 000, the longest seen about 17 000).
+constexpr std::uint64_t kWorkBudget = 30'000;
 
 class BytesInput : public exercitii::InputStream {
  public:
@@ -38,8 +52,7 @@ class BytesInput : public exercitii::InputStream {
   std::size_t pos_ = 0;
 };
 
-// A 64-bit FNV-1a digest of everything shown: the output keeps no bytes, so that a run which
-// writes for a long time does not grow the fuzzer's memory.
+// A 64-bit FNV-1a digest of everything shown: the output keeps no bytes.
 struct Digest {
   std::uint64_t hash = 14695981039346656037ULL;
   std::size_t output_bytes = 0;
@@ -53,12 +66,16 @@ struct Digest {
   bool operator==(const Digest&) const = default;
 };
 
+// Takes the first kOutputBudget bytes and refuses the rest. Which bytes are kept does not depend
+// on how the console divides its output, so runs cut short compare just as whole runs do.
 class DigestOutput : public exercitii::OutputStream {
  public:
   explicit DigestOutput(Digest& d) : d_(d) {}
   void write(std::string_view bytes) override {
-    d_.add(bytes);
-    d_.output_bytes += bytes.size();
+    const std::string_view kept = bytes.substr(0, kOutputBudget - d_.output_bytes);
+    d_.add(kept);
+    d_.output_bytes += kept.size();
+    if (d_.output_bytes >= kOutputBudget) throw exercitii::OutputError();
   }
 
  private:
@@ -79,8 +96,12 @@ class DigestBox : public exercitii::ErrorBox {
   Digest& d_;
 };
 
+// How a run ended: as the program ends it, or stopped by one of the two bounds.
+enum class Stop { none, output_budget, work_budget };
+
 struct Run {
   Outcome outcome;
+  Stop stop = Stop::none;
   Digest digest;
 };
 
@@ -90,11 +111,23 @@ Run run(std::string_view input, std::size_t chunk) {
   DigestOutput out(r.digest);
   DigestBox box(r.digest);
   Console con(in, out, box);
-  r.outcome = exercitii::run_session(con);
+  exercitii::set_work_budget(kWorkBudget);
+  try {
+    r.outcome = exercitii::run_session(con);
+  } catch (const exercitii::WorkBudgetSpent&) {
+    // What was written before the stop is shown, as every ending of a run shows it.
+    r.stop = Stop::work_budget;
+    try {
+      con.flush();
+    } catch (const exercitii::OutputError&) {
+    }
+  }
+  // The output bound may be met at different moments of the two deliveries, since the console
+  // passes its output on when it waits for input; every ending shows all that was written, so
+  // both runs reach it or neither does, and it takes precedence over the work bound.
+  if (r.digest.output_bytes >= kOutputBudget) r.stop = Stop::output_budget;
   return r;
 }
-
-constexpr std::size_t kLongOutput = 1 << 20;
 
 [[noreturn]] void finding(const char* what) {
   std::fprintf(stderr, "finding: %s\n", what);
@@ -106,20 +139,22 @@ constexpr std::size_t kLongOutput = 1 << 20;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const Run whole = run(input, input.size() + 1);
-  // The output never refuses bytes here, so no run may end by an output error.
-  if (whole.outcome.ending == Ending::output_error) finding("the run ended by an output error");
-  // A run that writes this much spends its time in a loop after its reads, not in them (a count
-  // of millions of prompts); it is not repeated, to keep the fuzzer fast.
-  if (whole.digest.output_bytes > kLongOutput) return 0;
+  // The output refuses bytes only past its bound, so no other run may end by an output error.
+  if (whole.stop == Stop::none && whole.outcome.ending == Ending::output_error) {
+    finding("the run ended by an output error");
+  }
   const Run bytewise = run(input, 1);
-  if (whole.outcome.ending != bytewise.outcome.ending) finding("the ending depends on delivery");
-  if (whole.outcome.ending == Ending::real_fault &&
-      whole.outcome.real_fault != bytewise.outcome.real_fault) {
-    finding("the real fault depends on delivery");
+  if (whole.stop != bytewise.stop) finding("where the run stops depends on delivery");
+  if (whole.stop == Stop::none) {
+    if (whole.outcome.ending != bytewise.outcome.ending) finding("the ending depends on delivery");
+    if (whole.outcome.ending == Ending::real_fault &&
+        whole.outcome.real_fault != bytewise.outcome.real_fault) {
+      finding("the real fault depends on delivery");
+    }
+    if (whole.outcome.ending == Ending::real_fault && whole.digest.reports == 0) {
+      finding("a real fault ended the run without its report");
+    }
   }
   if (!(whole.digest == bytewise.digest)) finding("what is shown depends on delivery");
-  if (whole.outcome.ending == Ending::real_fault && whole.digest.reports == 0) {
-    finding("a real fault ended the run without its report");
-  }
   return 0;
 }

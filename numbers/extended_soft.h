@@ -10,6 +10,7 @@
 #include "numbers/integers.h"
 #include "numbers/single.h"
 #include "numbers/soft_extended.h"
+#include "numbers/work_budget.h"
 
 namespace exercitii::software {
 
@@ -141,6 +142,7 @@ inline bool operator>=(Ext x, Ext y) {
 // too small. A result whose rounded magnitude exceeds the largest single real is the overflow; a
 // NaN is stored as it is.
 inline Single store(Ext x) {
+  spend_work();
   unsigned flags = 0;
   const std::uint32_t bits = soft::to_single_bits(x.software(), flags);
   detail::check(flags);

@@ -13,6 +13,7 @@
 #include "numbers/faults.h"
 #include "numbers/integers.h"
 #include "numbers/single.h"
+#include "numbers/work_budget.h"
 
 namespace exercitii::x87 {
 
@@ -158,6 +159,7 @@ inline bool operator>=(Ext x, Ext y) {
 // too small. A result whose rounded magnitude exceeds the largest single real is the overflow; a
 // NaN is stored as it is.
 inline Single store(Ext x) {
+  spend_work();
   const auto rounded = static_cast<float>(x.hardware());
   if (std::isinf(rounded) && x.is_finite()) [[unlikely]] {
     throw RealFault(RealFaultKind::overflow);

@@ -26,6 +26,21 @@ bool typed_ahead(int fd) {
   pollfd p{fd, POLLIN, 0};
   return ::poll(&p, 1, 0) > 0;
 }
+
+// True when a call on a descriptor that its opener left non-blocking refused to wait.
+bool would_block(int error) {
+  return error == EAGAIN || error == EWOULDBLOCK;
+}
+
+// Waits until `fd` is ready for `events` (POLLIN, POLLOUT) or reports an end or an error, which
+// the call that follows then meets: a non-blocking descriptor waits here just as a blocking one
+// waits inside read or write, so the run does not depend on the flag.
+void wait_until(int fd, short events) {
+  pollfd p{fd, events, 0};
+  while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
+  }
+}
+
 }  // namespace
 
 bool FdInput::fill(std::string& buffer) {
@@ -39,12 +54,17 @@ bool FdInput::fill(std::string& buffer) {
       return true;
     }
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && would_block(errno)) {
+      wait_until(fd_, POLLIN);
+      continue;
+    }
     if (n < 0) {
       // A read error is not the end of the input: the run ends with it.
       error_ = errno;
       buffer.clear();
       throw InputError();
     }
+    // The end of the input.
     buffer.clear();
     return false;
   }
@@ -54,6 +74,10 @@ bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && would_block(errno)) {
+      wait_until(fd, POLLOUT);
+      continue;
+    }
     if (n <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }

@@ -1,4 +1,4 @@
-// The input may end anywhere. Every end-to-end input, the fuzzer's seeds, is cut at every byte
+// The input may end anywhere. Every end-to-end input (fuzz/recorded/) is cut at every byte
 // offset that the program reaches, and the cut input run in-process: each run ends by itself,
 // writes exactly what the whole input wrote up to the moment the program asked for the byte where
 // the cut falls, and ends just as the same cut followed by blanks does, since a read meets blanks
