@@ -292,6 +292,34 @@ inline bool both_normal(Extended a, Extended b) {
          static_cast<std::uint16_t>(exponent_field(b) - 1U) < kMaxExponent - 1U;
 }
 
+// (hi * 2^64 + lo) / d and its remainder, for d with its top bit set and hi < d, so that the
+// quotient fits in 64 bits. Two steps of long division by the 32-bit halves of d, each estimate
+// corrected at most twice, as Knuth's algorithm D does; a 128-bit division would be a library
+// call on every processor, and a slow one in WebAssembly.
+inline std::uint64_t divide_by_significand(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
+                                           std::uint64_t& remainder) {
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 32;
+  const std::uint64_t d1 = d >> 32;
+  const std::uint64_t d0 = d & (kHalf - 1);
+  // One digit of the quotient, base 2^32, of the 96 bits `top` * 2^32 + `next` by d.
+  const auto digit = [&](std::uint64_t top, std::uint64_t next) {
+    std::uint64_t q = top / d1;
+    std::uint64_t r = top - q * d1;
+    while (q >= kHalf || q * d0 > ((r << 32) | next)) {
+      q -= 1;
+      r += d1;
+      if (r >= kHalf) break;
+    }
+    return q;
+  };
+  const std::uint64_t q1 = digit(hi, lo >> 32);
+  // The partial remainder is below d, so it fits in 64 bits; the products wrap on purpose.
+  const std::uint64_t middle = (hi << 32) + (lo >> 32) - q1 * d;
+  const std::uint64_t q0 = digit(middle, lo & (kHalf - 1));
+  remainder = (middle << 32) + (lo & (kHalf - 1)) - q0 * d;
+  return (q1 << 32) | q0;
+}
+
 inline Unpacked unpack_normal(Extended a) {
   return {sign_of(a), exponent_field(a), a.significand};
 }
@@ -367,8 +395,11 @@ inline Extended divide(Extended a, Extended b, unsigned& flags) {
     dividend >>= 1;
     exponent += 1;
   }
-  const auto quotient = static_cast<std::uint64_t>(dividend / ub.significand);
-  detail::U128 remainder = (dividend % ub.significand) << 1;
+  std::uint64_t rest = 0;
+  const std::uint64_t quotient =
+      detail::divide_by_significand(static_cast<std::uint64_t>(dividend >> 64),
+                                    static_cast<std::uint64_t>(dividend), ub.significand, rest);
+  detail::U128 remainder = detail::U128{rest} << 1;
   std::uint64_t lo = 0;
   if (remainder >= ub.significand) {
     lo = kIntegerBit;
