@@ -4,7 +4,7 @@
 // is `store`, the rounding store that checks for overflow.
 //
 // `Ext` has two implementations with the same operations, the same bits and the same faults:
-// the x87 arithmetic unit's own `long double` (extended_x87.h), where the compiler has it, and
+// the x87 arithmetic unit's own 80-bit type (extended_x87.h), where the compiler has it, and
 // the format computed in software (extended_soft.h) everywhere else, or wherever the build sets
 // EXERCITII_SOFT_EXTENDED. Nothing outside the number core can tell which one it runs on.
 #pragma once
