@@ -77,25 +77,29 @@ class Ext {
   soft::Extended v_;
 };
 
-inline Ext operator+(Ext x, Ext y) {
+[[gnu::always_inline]]  // The operators that the exercises' loops run are forced inline: on the
+                        // common path each is a
+                        // few dozen instructions, and a call costs a good part of that again.
+                        [[gnu::always_inline]] inline Ext
+                        operator+(Ext x, Ext y) {
   unsigned flags = 0;
   const Ext r(soft::add(x.software(), y.software(), flags));
   detail::check(flags);
   return r;
 }
-inline Ext operator-(Ext x, Ext y) {
+[[gnu::always_inline]] inline Ext operator-(Ext x, Ext y) {
   unsigned flags = 0;
   const Ext r(soft::subtract(x.software(), y.software(), flags));
   detail::check(flags);
   return r;
 }
-inline Ext operator*(Ext x, Ext y) {
+[[gnu::always_inline]] inline Ext operator*(Ext x, Ext y) {
   unsigned flags = 0;
   const Ext r(soft::multiply(x.software(), y.software(), flags));
   detail::check(flags);
   return r;
 }
-inline Ext operator/(Ext x, Ext y) {
+[[gnu::always_inline]] inline Ext operator/(Ext x, Ext y) {
   unsigned flags = 0;
   const Ext r(soft::divide(x.software(), y.software(), flags));
   detail::check(flags);
@@ -110,7 +114,7 @@ inline Ext abs(Ext x) {
 
 // Comparisons are exact; a negative zero equals zero. A NaN on either side is the invalid
 // operation.
-inline bool operator==(Ext x, Ext y) {
+[[gnu::always_inline]] inline bool operator==(Ext x, Ext y) {
   unsigned flags = 0;
   const bool r = soft::equal(x.software(), y.software(), flags);
   detail::check(flags);
@@ -119,13 +123,13 @@ inline bool operator==(Ext x, Ext y) {
 inline bool operator!=(Ext x, Ext y) {
   return !(x == y);
 }
-inline bool operator<(Ext x, Ext y) {
+[[gnu::always_inline]] inline bool operator<(Ext x, Ext y) {
   unsigned flags = 0;
   const bool r = soft::less(x.software(), y.software(), flags);
   detail::check(flags);
   return r;
 }
-inline bool operator<=(Ext x, Ext y) {
+[[gnu::always_inline]] inline bool operator<=(Ext x, Ext y) {
   unsigned flags = 0;
   const bool r = soft::less_equal(x.software(), y.software(), flags);
   detail::check(flags);
@@ -141,7 +145,7 @@ inline bool operator>=(Ext x, Ext y) {
 // The rounding store into a single real: to nearest, ties to even, subnormal or zero for values
 // too small. A result whose rounded magnitude exceeds the largest single real is the overflow; a
 // NaN is stored as it is.
-inline Single store(Ext x) {
+[[gnu::always_inline]] inline Single store(Ext x) {
   spend_work();
   unsigned flags = 0;
   const std::uint32_t bits = soft::to_single_bits(x.software(), flags);

@@ -1,5 +1,6 @@
 // The operations of soft_extended.h, inline: each is short, and the exercises run millions of
-// them. The helpers in `detail` are this file's own.
+// them. The helpers in `detail` are this file's own. Those on the path of normal operands are
+// forced inline, so that a loop of arithmetic pays for no calls; the rare cases stay out of line.
 #pragma once
 
 #include <bit>
@@ -64,10 +65,11 @@ inline U128 shift_right_jam(U128 v, std::int32_t count) {
 // hi set), exponent biased and possibly outside the range. Output: that value rounded to nearest
 // with ties to even, on the 64-bit significand of a normal value or on the fixed grid of the
 // subnormals below 2^-16382; beyond the largest finite value, the overflow and an infinity.
-inline Extended round_and_pack(bool sign, std::int32_t exponent, std::uint64_t hi, std::uint64_t lo,
-                               unsigned& flags) {
+[[gnu::always_inline]] inline Extended round_and_pack(bool sign, std::int32_t exponent,
+                                                      std::uint64_t hi, std::uint64_t lo,
+                                                      unsigned& flags) {
   constexpr std::uint64_t kHalf = 0x8000000000000000U;
-  if (exponent <= 0) {
+  if (exponent <= 0) [[unlikely]] {
     const U128 shifted = shift_right_jam((U128{hi} << 64) | lo, 1 - exponent);
     hi = static_cast<std::uint64_t>(shifted >> 64);
     lo = static_cast<std::uint64_t>(shifted);
@@ -114,24 +116,47 @@ inline Extended invalid(unsigned& flags) {
   return kDefaultNaN;
 }
 
+// A significand placed in the upper half of 128 bits and shifted right by `count`, as two 64-bit
+// words, with every bit shifted out folded into the lowest bit as shift_right_jam does; in 64-bit
+// words because WebAssembly has no 128-bit arithmetic.
+struct Wide {
+  std::uint64_t hi;
+  std::uint64_t lo;
+};
+
+[[gnu::always_inline]] inline Wide shift_significand_right_jam(std::uint64_t significand,
+                                                               std::uint32_t count) {
+  if (count == 0) return {significand, 0};
+  if (count < 64) return {significand >> count, significand << (64 - count)};
+  if (count == 64) return {0, significand};
+  if (count < 128) {
+    const bool lost = (significand << (128 - count)) != 0;
+    return {0, (significand >> (count - 64)) | (lost ? 1U : 0U)};
+  }
+  return {0, significand != 0 ? 1U : 0U};
+}
+
 // |a| + |b| with the sign given, both finite and nonzero.
-inline Extended add_magnitudes(bool sign, Unpacked a, Unpacked b, unsigned& flags) {
+[[gnu::always_inline]] inline Extended add_magnitudes(bool sign, Unpacked a, Unpacked b,
+                                                      unsigned& flags) {
   if (a.exponent < b.exponent) std::swap(a, b);
-  const U128 big = U128{a.significand} << 64;
-  const U128 small = shift_right_jam(U128{b.significand} << 64, a.exponent - b.exponent);
-  U128 sum = big + small;
+  const Wide small = shift_significand_right_jam(
+      b.significand, static_cast<std::uint32_t>(a.exponent - b.exponent));
+  std::uint64_t hi = a.significand + small.hi;
+  std::uint64_t lo = small.lo;
   std::int32_t exponent = a.exponent;
-  if (sum < big) {  // carried into a 129th bit
-    sum = shift_right_jam(sum, 1) | (U128{1} << 127);
+  if (hi < a.significand) {  // carried into a 129th bit: one place right, the bit out folded in
+    lo = (lo >> 1) | (hi << 63) | (lo & 1U);
+    hi = (hi >> 1) | kIntegerBit;
     exponent += 1;
   }
-  return round_and_pack(sign, exponent, static_cast<std::uint64_t>(sum >> 64),
-                        static_cast<std::uint64_t>(sum), flags);
+  return round_and_pack(sign, exponent, hi, lo, flags);
 }
 
 // |a| - |b|, negated when `sign` is set, both finite and nonzero. Equal magnitudes give +0, as
 // rounding to nearest does.
-inline Extended subtract_magnitudes(bool sign, Unpacked a, Unpacked b, unsigned& flags) {
+[[gnu::always_inline]] inline Extended subtract_magnitudes(bool sign, Unpacked a, Unpacked b,
+                                                           unsigned& flags) {
   if (a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand)) {
     std::swap(a, b);
     sign = !sign;
@@ -139,15 +164,19 @@ inline Extended subtract_magnitudes(bool sign, Unpacked a, Unpacked b, unsigned&
   if (a.exponent == b.exponent && a.significand == b.significand) return zero(false);
   // A shift of two or more loses bits only far below the rounding position, and the difference
   // then needs at most one bit of normalization, so the folded bit stays below it.
-  const U128 big = U128{a.significand} << 64;
-  const U128 small = shift_right_jam(U128{b.significand} << 64, a.exponent - b.exponent);
-  U128 difference = big - small;
-  const auto high = static_cast<std::uint64_t>(difference >> 64);
-  const int shift = high != 0 ? std::countl_zero(high)
-                              : 64 + std::countl_zero(static_cast<std::uint64_t>(difference));
-  difference <<= shift;
-  return round_and_pack(sign, a.exponent - shift, static_cast<std::uint64_t>(difference >> 64),
-                        static_cast<std::uint64_t>(difference), flags);
+  const Wide small = shift_significand_right_jam(
+      b.significand, static_cast<std::uint32_t>(a.exponent - b.exponent));
+  std::uint64_t lo = 0 - small.lo;
+  std::uint64_t hi = a.significand - small.hi - (small.lo != 0 ? 1U : 0U);
+  const int shift = hi != 0 ? std::countl_zero(hi) : 64 + std::countl_zero(lo);
+  if (shift >= 64) {
+    hi = lo << (shift - 64);
+    lo = 0;
+  } else if (shift > 0) {
+    hi = (hi << shift) | (lo >> (64 - shift));
+    lo <<= shift;
+  }
+  return round_and_pack(sign, a.exponent - shift, hi, lo, flags);
 }
 
 // a + b, with b's sign already flipped for a subtraction.
@@ -225,6 +254,27 @@ inline std::uint64_t round_to_narrow(Unpacked u, Narrow f, unsigned& flags) {
 }
 
 inline constexpr Narrow kSingle = {24, -126, 127};
+
+// round_to_narrow for a value whose exponent lies in the range of the normal singles, -126 to
+// 127: the result is never subnormal, so 24 bits are kept and 40 dropped, constants rather than
+// a computed count.
+[[gnu::always_inline]] inline std::uint64_t round_to_normal_single(Extended a, unsigned& flags) {
+  constexpr std::uint64_t kDropped = std::uint64_t{1} << 40;
+  constexpr std::uint64_t kHidden = std::uint64_t{1} << 23;
+  std::uint64_t mantissa = a.significand >> 40;
+  const std::uint64_t rest = a.significand & (kDropped - 1);
+  if (rest > kDropped / 2 || (rest == kDropped / 2 && (mantissa & 1U) != 0)) mantissa += 1;
+  std::int32_t exponent = exponent_field(a) - kBias;
+  if (mantissa == kHidden << 1) {  // rounded up to the next power of two
+    mantissa >>= 1;
+    exponent += 1;
+  }
+  if (exponent > kSingle.max_exponent) {
+    flags |= kOverflow;
+    return std::uint64_t{0xFF} << 23;
+  }
+  return (static_cast<std::uint64_t>(exponent + kSingle.max_exponent) << 23) | (mantissa - kHidden);
+}
 inline constexpr Narrow kDouble = {53, -1022, 1023};
 
 // A narrower value, given as sign, exponent field, fraction field, widened exactly.
@@ -275,10 +325,11 @@ inline int order(Extended a, Extended b) {
   const bool sign_b = sign_of(b);
   if (sign_a != sign_b) return sign_a ? -1 : 1;
   // Canonical encodings of one sign are ordered as their magnitudes' bits.
-  const U128 mag_a = (U128{exponent_field(a)} << 64) | a.significand;
-  const U128 mag_b = (U128{exponent_field(b)} << 64) | b.significand;
-  if (mag_a == mag_b) return 0;
-  return (mag_a < mag_b) != sign_a ? -1 : 1;
+  const std::uint16_t exp_a = exponent_field(a);
+  const std::uint16_t exp_b = exponent_field(b);
+  if (exp_a == exp_b && a.significand == b.significand) return 0;
+  const bool below = exp_a != exp_b ? exp_a < exp_b : a.significand < b.significand;
+  return below != sign_a ? -1 : 1;
 }
 
 }  // namespace detail
@@ -296,8 +347,9 @@ inline bool both_normal(Extended a, Extended b) {
 // quotient fits in 64 bits. Two steps of long division by the 32-bit halves of d, each estimate
 // corrected at most twice, as Knuth's algorithm D does; a 128-bit division would be a library
 // call on every processor, and a slow one in WebAssembly.
-inline std::uint64_t divide_by_significand(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
-                                           std::uint64_t& remainder) {
+[[gnu::always_inline]] inline std::uint64_t divide_by_significand(std::uint64_t hi,
+                                                                  std::uint64_t lo, std::uint64_t d,
+                                                                  std::uint64_t& remainder) {
   constexpr std::uint64_t kHalf = std::uint64_t{1} << 32;
   const std::uint64_t d1 = d >> 32;
   const std::uint64_t d0 = d & (kHalf - 1);
@@ -324,33 +376,33 @@ inline Unpacked unpack_normal(Extended a) {
   return {sign_of(a), exponent_field(a), a.significand};
 }
 
-inline Extended add_normal(Extended a, Extended b, unsigned& flags) {
+[[gnu::always_inline]] inline Extended add_normal(Extended a, Extended b, unsigned& flags) {
   return sign_of(a) == sign_of(b)
              ? add_magnitudes(sign_of(a), unpack_normal(a), unpack_normal(b), flags)
              : subtract_magnitudes(sign_of(a), unpack_normal(a), unpack_normal(b), flags);
 }
 
-inline Extended add_any(Extended a, Extended b, unsigned& flags) {
+[[gnu::noinline]] inline Extended add_any(Extended a, Extended b, unsigned& flags) {
   if (is_nan(a) || is_nan(b)) return propagate_nan(a, b, flags);
   return add_signed(a, b, flags);
 }
 
 }  // namespace detail
 
-inline Extended add(Extended a, Extended b, unsigned& flags) {
+[[gnu::always_inline]] inline Extended add(Extended a, Extended b, unsigned& flags) {
   if (detail::both_normal(a, b)) [[likely]]
     return detail::add_normal(a, b, flags);
   return detail::add_any(a, b, flags);
 }
 
-inline Extended subtract(Extended a, Extended b, unsigned& flags) {
+[[gnu::always_inline]] inline Extended subtract(Extended a, Extended b, unsigned& flags) {
   if (detail::both_normal(a, b)) [[likely]]
     return detail::add_normal(a, negate(b), flags);
   if (is_nan(a) || is_nan(b)) return detail::propagate_nan(a, b, flags);
   return detail::add_signed(a, negate(b), flags);
 }
 
-inline Extended multiply(Extended a, Extended b, unsigned& flags) {
+[[gnu::always_inline]] inline Extended multiply(Extended a, Extended b, unsigned& flags) {
   const bool sign = sign_of(a) != sign_of(b);
   if (!detail::both_normal(a, b)) [[unlikely]] {
     if (is_nan(a) || is_nan(b)) return detail::propagate_nan(a, b, flags);
@@ -372,7 +424,7 @@ inline Extended multiply(Extended a, Extended b, unsigned& flags) {
                                 static_cast<std::uint64_t>(product), flags);
 }
 
-inline Extended divide(Extended a, Extended b, unsigned& flags) {
+[[gnu::always_inline]] inline Extended divide(Extended a, Extended b, unsigned& flags) {
   const bool sign = sign_of(a) != sign_of(b);
   if (!detail::both_normal(a, b)) [[unlikely]] {
     if (is_nan(a) || is_nan(b)) return detail::propagate_nan(a, b, flags);
@@ -390,22 +442,25 @@ inline Extended divide(Extended a, Extended b, unsigned& flags) {
   // The dividend is placed so that the quotient has exactly 64 bits, the top one set; the bit
   // after them and the remainder decide the rounding.
   std::int32_t exponent = ua.exponent - ub.exponent + kBias - 1;
-  detail::U128 dividend = detail::U128{ua.significand} << 64;
+  std::uint64_t dividend_hi = ua.significand;
+  std::uint64_t dividend_lo = 0;
   if (ua.significand >= ub.significand) {
-    dividend >>= 1;
+    dividend_lo = ua.significand << 63;
+    dividend_hi = ua.significand >> 1;
     exponent += 1;
   }
   std::uint64_t rest = 0;
   const std::uint64_t quotient =
-      detail::divide_by_significand(static_cast<std::uint64_t>(dividend >> 64),
-                                    static_cast<std::uint64_t>(dividend), ub.significand, rest);
-  detail::U128 remainder = detail::U128{rest} << 1;
+      detail::divide_by_significand(dividend_hi, dividend_lo, ub.significand, rest);
+  // Twice the remainder against the divisor, without its 65th bit: rest < divisor, so
+  // 2 * rest >= divisor exactly when rest >= divisor - rest.
+  const std::uint64_t complement = ub.significand - rest;
   std::uint64_t lo = 0;
-  if (remainder >= ub.significand) {
-    lo = kIntegerBit;
-    remainder -= ub.significand;
+  if (rest >= complement) {
+    lo = kIntegerBit | (rest != complement ? 1U : 0U);
+  } else if (rest != 0) {
+    lo = 1;
   }
-  if (remainder != 0) lo |= 1;
   return detail::round_and_pack(sign, exponent, quotient, lo, flags);
 }
 
@@ -469,7 +524,7 @@ inline Extended from_uint64(std::uint64_t v) {
   return detail::pack(false, kBias + 63 - shift, v << shift);
 }
 
-inline Extended from_single_bits(std::uint32_t bits, unsigned& flags) {
+[[gnu::always_inline]] inline Extended from_single_bits(std::uint32_t bits, unsigned& flags) {
   return detail::widen((bits >> 31) != 0, (bits >> 23) & 0xFFU, bits & 0x7FFFFFU, detail::kSingle,
                        flags);
 }
@@ -479,12 +534,11 @@ inline Extended from_double_bits(std::uint64_t bits, unsigned& flags) {
                        bits & 0xFFFFFFFFFFFFFU, detail::kDouble, flags);
 }
 
-inline std::uint32_t to_single_bits(Extended a, unsigned& flags) {
+[[gnu::always_inline]] inline std::uint32_t to_single_bits(Extended a, unsigned& flags) {
   // Values in the range of the normal singles need no special case and no normalization.
   if (static_cast<std::uint16_t>(exponent_field(a) - (kBias - 126)) <= 253) [[likely]] {
     const std::uint64_t sign = sign_of(a) ? std::uint64_t{1} << 31 : 0;
-    return static_cast<std::uint32_t>(
-        sign | detail::round_to_narrow(detail::unpack_normal(a), detail::kSingle, flags));
+    return static_cast<std::uint32_t>(sign | detail::round_to_normal_single(a, flags));
   }
   return static_cast<std::uint32_t>(detail::narrow(a, detail::kSingle, 31, flags));
 }
