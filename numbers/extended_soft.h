@@ -77,11 +77,9 @@ class Ext {
   soft::Extended v_;
 };
 
-[[gnu::always_inline]]  // The operators that the exercises' loops run are forced inline: on the
-                        // common path each is a
-                        // few dozen instructions, and a call costs a good part of that again.
-                        [[gnu::always_inline]] inline Ext
-                        operator+(Ext x, Ext y) {
+// The operators that the exercises' loops run are forced inline: on the common path each is a
+// few dozen instructions, and a call costs a good part of that again.
+[[gnu::always_inline]] inline Ext operator+(Ext x, Ext y) {
   unsigned flags = 0;
   const Ext r(soft::add(x.software(), y.software(), flags));
   detail::check(flags);
