@@ -37,9 +37,9 @@ inline Unpacked unpack(Extended a) {
 }
 
 constexpr Extended pack(bool sign, std::int32_t exponent_bits, std::uint64_t significand) {
-  return {
-      static_cast<std::uint16_t>((sign ? 0x8000U : 0U) | static_cast<std::uint32_t>(exponent_bits)),
-      significand};
+  return {static_cast<std::uint16_t>((static_cast<std::uint32_t>(sign) << 15) |
+                                     static_cast<std::uint32_t>(exponent_bits)),
+          significand};
 }
 
 constexpr Extended zero(bool sign) {
