@@ -186,15 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EventRun>& run) { return std::string(run.param.name); });
 
 // The seeds of the fuzzer, run with an observer and without: the same bytes, reports and
-// ending. Output past kLongest bytes ends the run, the same way in both.
-class CappedOutput : public StringOutput {
- public:
-  static constexpr std::size_t kLongest = 64 * 1024;
-  void write(std::string_view bytes) override {
-    text.append(bytes.substr(0, kLongest - text.size()));
-    if (text.size() >= kLongest) throw OutputError();
-  }
-};
+// ending. Output past CappedOutput::kLongest bytes ends the run, the same way in both.
 
 TEST(EventsChangeNothing, SeedRunsWriteTheSameBytes) {
   bool any = false;

@@ -19,19 +19,6 @@
 namespace exercitii::testing {
 namespace {
 
-// The output of a run, cut short at its first kLongest bytes: a run that writes that much is in
-// a loop of millions of prompts, which would make the cuts of its input slow without showing
-// anything new. The bytes kept do not depend on how the console divides its output, so runs cut
-// short compare just as whole runs do.
-class CappedOutput : public StringOutput {
- public:
-  static constexpr std::size_t kLongest = 64 * 1024;
-  void write(std::string_view bytes) override {
-    text.append(bytes.substr(0, kLongest - text.size()));
-    if (text.size() >= kLongest) throw OutputError();
-  }
-};
-
 // The input a byte at a time, noting for every byte asked for how much output had been
 // written by then (the console shows its output before it waits for input).
 class TracingInput : public InputStream {

@@ -32,6 +32,19 @@ class StringOutput : public OutputStream {
   std::string text;
 };
 
+// The output of a run, cut short at its first kLongest bytes: a run that writes that much is in a
+// loop of millions of prompts, and running it to its end would show nothing new. The bytes kept
+// do not depend on how the console divides its output, so runs cut short compare just as whole
+// runs do.
+class CappedOutput : public StringOutput {
+ public:
+  static constexpr std::size_t kLongest = 64 * 1024;
+  void write(std::string_view bytes) override {
+    text.append(bytes.substr(0, kLongest - text.size()));
+    if (text.size() >= kLongest) throw OutputError();
+  }
+};
+
 class RecordingBox : public ErrorBox {
  public:
   void show(std::string_view text) override { reports.emplace_back(text); }

@@ -6,21 +6,13 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { launch, openPage, outputDir, settle, typeText } from './harness.mjs';
+import { launch, outputDir, settle, typeText, withPage as pageSession } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
-async function withPage(body, options) {
-  const page = await openPage(browser, options);
-  try {
-    await body(page);
-    assert.deepEqual(page.errors.map(String), []);
-  } finally {
-    await page.context().close();
-  }
-}
+const withPage = (body, options) => pageSession(browser, body, options);
 
 // The panel is drawn at the next frame after the events that change it.
 async function drawn(page) {

@@ -1,6 +1,7 @@
 // What the browser tests of the page share: the system's Chromium, the page opened from disk,
 // its screen read back as text, and the terminal program run on the same input for the expected
 // screen.
+import assert from 'node:assert/strict';
 import { spawn, spawnSync, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -49,6 +50,17 @@ export async function openPage(browser, options = {}) {
     return rows.length === 25 && rows[24].textContent.startsWith('Ce doriti?=');
   });
   return page;
+}
+
+// Runs `body` on a freshly opened page and closes it; the page must have thrown nothing.
+export async function withPage(browser, body, options) {
+  const page = await openPage(browser, options);
+  try {
+    await body(page);
+    assert.deepEqual(page.errors.map(String), []);
+  } finally {
+    await page.context().close();
+  }
 }
 
 // Waits until the program has taken every key given and waits for more, shows an error box, or

@@ -8,8 +8,8 @@ import http from 'node:http';
 import path from 'node:path';
 
 import {
-  launch, openPage, outputDir, pagePath, pageUrl, screenOf, screenRows, settle, terminalAnswerTime,
-  terminalRun, typeText,
+  launch, outputDir, pagePath, pageUrl, screenOf, screenRows, settle, terminalAnswerTime,
+  terminalRun, typeText, withPage as pageSession,
 } from './harness.mjs';
 
 const title = decodeURIComponent(new URL(`file://${pagePath}`).pathname);
@@ -19,15 +19,7 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
-async function withPage(body, options) {
-  const page = await openPage(browser, options);
-  try {
-    await body(page);
-    assert.deepEqual(page.errors.map(String), []);
-  } finally {
-    await page.context().close();
-  }
-}
+const withPage = (body, options) => pageSession(browser, body, options);
 
 // What the page says about the runs so far.
 const history = (page) => page.evaluate(() => ExercitiiPage.history.slice());
