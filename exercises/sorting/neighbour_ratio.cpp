@@ -57,10 +57,11 @@ void neighbour_ratio(Console& con) {
     }
   } while (ok == 1);
 
-  // i now counts the numbers read. With fewer than two there is no pair to divide, and r keeps
-  // its starting value 0.
-  Single r;
-  if (i >= 2) r = store(a[0] / a[1]);
+  // r ends as the last nonzero quotient of neighbours, or 0 when there is none: with fewer than
+  // two numbers read, or two of which the first is zero. Only the first pair can give a zero
+  // quotient, from a leading zero, and every later pair gives a nonzero one (a zero divisor ends
+  // the run first), so a store of the first quotient ahead of the scan could not show.
+  Single r = Single(0);
   i = Single(0);
   while (n - 1 > i) {
     const Ext quotient = a[i] / a[i + 1];
