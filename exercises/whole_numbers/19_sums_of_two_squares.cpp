@@ -1,4 +1,4 @@
-#include "exercises/whole_numbers/sums_of_two_squares.h"
+#include "exercises/whole_numbers/19_sums_of_two_squares.h"
 
 #include "exercises/exercises.h"
 
