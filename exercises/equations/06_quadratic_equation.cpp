@@ -1,3 +1,4 @@
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -9,12 +10,9 @@ void quadratic_equation(Console& con) {
   Single a;
   Single b;
   Single c;
-  con.write("a=");
-  con.read(a);
-  con.write("b=");
-  con.read(b);
-  con.write("c=");
-  con.read(c);
+  ask(con, "a=", a);
+  ask(con, "b=", b);
+  ask(con, "c=", c);
   if (a == 0) {
     if (b != 0) {
       const Single x = store(-Ext(c) / b);

@@ -1,3 +1,4 @@
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -9,12 +10,9 @@ void quadratic_roots_nature(Console& con) {
   Single a;
   Single b;
   Single c;
-  con.write("a=");
-  con.read(a);
-  con.write("b=");
-  con.read(b);
-  con.write("c=");
-  con.read(c);
+  ask(con, "a=", a);
+  ask(con, "b=", b);
+  ask(con, "c=", c);
   const Single d = store(b * b - Ext(4) * a * c);
   if (d < 0) {
     con.write("ecuatia nu are solutii reale");

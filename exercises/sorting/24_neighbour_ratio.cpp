@@ -1,6 +1,7 @@
 #include <array>
 #include <cstddef>
 
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -25,8 +26,7 @@ class RealList {
 void neighbour_ratio(Console& con) {
   Single n;
   RealList a;
-  con.write("n=");
-  con.read(n);
+  ask(con, "n=", n);
   // The array holds 100 numbers: a larger count reads the first 100. It also keeps the counter
   // i, which stops growing at 16777216, from chasing a bound it can never pass.
   if (n > 100) n = Single(100);
