@@ -50,6 +50,8 @@ void root_signs(Console& con) {
       con.line_break();
       con.write("modul de x2>modul de x1");
     } else {
+      // The blank that ends the first text and the one that opens the second are part of the
+      // answer: only this answer has them.
       con.line_break();
       con.write("x1 este negativ,x2 este pozitiv ");
       con.line_break();

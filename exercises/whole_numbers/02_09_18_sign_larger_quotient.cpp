@@ -32,6 +32,7 @@ void quotient_and_remainder(Console& con) {
   ask(con, "b=", b);
   const Int16 r = a % b;
   const Int16 c = a / b;
+  // Nothing separates the value of r from "c=": 7 and 2 give r=1c=3.
   con.write("r=");
   con.write(r);
   con.write("c=");
