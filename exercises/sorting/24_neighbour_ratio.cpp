@@ -60,7 +60,7 @@ void neighbour_ratio(Console& con) {
   // r ends as the last nonzero quotient of neighbours, or 0 when there is none: with fewer than
   // two numbers read, or two of which the first is zero. Only the first pair can give a zero
   // quotient, from a leading zero, and every later pair gives a nonzero one (a zero divisor ends
-  // the run first), so a store of the first quotient ahead of the scan could not show.
+  // the run first), so storing the first quotient before the scan as well would change nothing.
   Single r = Single(0);
   i = Single(0);
   while (n - 1 > i) {
