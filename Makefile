@@ -34,7 +34,8 @@ configure_release_tests = cmake --preset release -DEXERCITII_TESTS=AUTO -DCMAKE_
     echo "make $@: the tests need GoogleTest, which is not installed (or not whole): install the Debian package libgtest-dev (sudo apt-get install libgtest-dev)" >&2; \
     exit 1; }; }
 
-# The program and its manual pages, nothing else.
+# The program and its changelog, nothing else; the manual pages are written when they are
+# installed, for the prefix they are installed under.
 build:
 	@$(configure_release)
 	@cmake --build --preset release -j $(JOBS) --target exercitii exercitii_docs
