@@ -24,7 +24,13 @@ mkdir "$work/src"
 # GoogleTest's CMake files, copied from where they are installed (or, without them, written as
 # CMake writes them), with no library beside them.
 fake=$work/gtest
-config=$(ls -d /usr/lib/*/cmake/GTest /usr/lib/cmake/GTest 2>/dev/null | head -n 1 || true)
+config=
+for dir in /usr/lib/*/cmake/GTest /usr/lib/cmake/GTest; do
+  if [ -d "$dir" ]; then
+    config=$dir
+    break
+  fi
+done
 if [ -n "$config" ]; then
   mkdir -p "$fake/${config#/usr/}"
   cp "$config"/* "$fake/${config#/usr/}/"

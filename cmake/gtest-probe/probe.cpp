@@ -1,3 +1,5 @@
 #include <gtest/gtest.h>
 
-TEST(Probe, Links) { EXPECT_TRUE(true); }
+TEST(Probe, Links) {
+  EXPECT_TRUE(true);
+}
