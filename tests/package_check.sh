@@ -19,8 +19,10 @@ fail() {
 field() { dpkg-deb --field "$1" "$2"; }
 files() { dpkg-deb --fsys-tarfile "$1" | tar -t | grep -v '/$' | sed 's|^\./||' | sort; }
 
-program=$(ls "$dir"/exercitii_*_*.deb | grep -v '_all\.deb$')
-page=$(ls "$dir"/exercitii-web_*_all.deb)
+set -- "$dir"/exercitii_*_*.deb
+program=$1
+set -- "$dir"/exercitii-web_*_all.deb
+page=$1
 for want in usr/bin/exercitii usr/share/man/man1/exercitii.1.gz usr/share/doc/exercitii/copyright \
             usr/share/doc/exercitii/changelog.gz usr/share/doc/exercitii/examples/sortare.in \
             usr/share/doc/exercitii/examples/sortare.out usr/share/lintian/overrides/exercitii; do
