@@ -16,6 +16,8 @@ namespace {
 // The page's side, in web/page/program.js: `Module.exercitiiPage`.
 EM_JS(int, page_title, (char* buffer, int capacity),
       { return stringToUTF8(Module.exercitiiPage.title, buffer, capacity); });
+EM_JS(void, page_set_contract, (const char* json),
+      { Module.exercitiiPage.setContract(UTF8ToString(json)); });
 EM_JS(int, page_take_key, (), { return Module.exercitiiPage.takeKey(); });
 EM_ASYNC_JS(int, page_wait_for_keys, (), { return await Module.exercitiiPage.waitForKeys(); });
 EM_JS(void, page_draw,
@@ -27,27 +29,138 @@ EM_JS(void, page_output, (const char* bytes, int size),
       { Module.exercitiiPage.output(HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, page_beep, (int count), { Module.exercitiiPage.beep(count); });
 EM_JS(void, page_event,
-      (const char* kind, const char* type, int integer, int bits, const char* fault,
-       const char* text, int text_size, const char* before, int before_size),
+      (int kind, int type, int integer, int bits, int fault, const char* text, int text_size,
+       const char* before, int before_size),
       {
         Module.exercitiiPage.event({
-          kind : UTF8ToString(kind),
-          type : UTF8ToString(type),
+          kind : kind,
+          type : type,
           value : integer,
           bits : bits >>> 0,
-          fault : UTF8ToString(fault),
+          fault : fault,
           text : UTF8ToString(text, text_size),
           before : UTF8ToString(before, before_size)
         });
       });
-EM_JS(void, page_integer_divide_fault, (), { Module.exercitiiPage.integerDivideFault(); });
+EM_JS(void, page_ending_by_trap, (int ending), { Module.exercitiiPage.endingByTrap(ending); });
 EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
             { await Module.exercitiiPage.showBox(UTF8ToString(title), UTF8ToString(text)); });
 
-// What `page_take_key` gives when no key is waiting, and `page_wait_for_keys` when none will come.
+// What `page_take_key` gives when no key is waiting.
 constexpr std::int32_t kNoKey = -100;
 
+using exercitii::web::Key;
 using exercitii::web::Window;
+
+// The names of the values that the page shares with the program, as the enums name them. Each is
+// a switch over every enumerator, so that an enumerator added without its name here is a warning
+// (-Wswitch); a value past the last enumerator has none.
+const char* name(Key::Kind kind) {
+  switch (kind) {
+    case Key::Kind::character:
+      return "character";
+    case Key::Kind::backspace:
+      return "backspace";
+    case Key::Kind::enter:
+      return "enter";
+    case Key::Kind::end_of_input:
+      return "end_of_input";
+  }
+  return nullptr;
+}
+
+const char* name(exercitii::Ending ending) {
+  using exercitii::Ending;
+  switch (ending) {
+    case Ending::normal:
+      return "normal";
+    case Ending::real_fault:
+      return "real_fault";
+    case Ending::integer_divide_fault:
+      return "integer_divide_fault";
+    case Ending::output_error:
+      return "output_error";
+    case Ending::input_error:
+      return "input_error";
+  }
+  return nullptr;
+}
+
+const char* name(exercitii::EventKind kind) {
+  using exercitii::EventKind;
+  switch (kind) {
+    case EventKind::prompt:
+      return "prompt";
+    case EventKind::value_read:
+      return "value_read";
+    case EventKind::read_failed:
+      return "read_failed";
+    case EventKind::number_written:
+      return "number_written";
+    case EventKind::fault:
+      return "fault";
+  }
+  return nullptr;
+}
+
+const char* name(exercitii::NumberType type) {
+  using exercitii::NumberType;
+  switch (type) {
+    case NumberType::int16:
+      return "int16";
+    case NumberType::int32:
+      return "int32";
+    case NumberType::single:
+      return "single";
+  }
+  return nullptr;
+}
+
+const char* name(exercitii::FaultEvent fault) {
+  using exercitii::FaultEvent;
+  switch (fault) {
+    case FaultEvent::real:
+      return "real";
+    case FaultEvent::sqrt_domain:
+      return "sqrt_domain";
+    case FaultEvent::integer_divide:
+      return "integer_divide";
+  }
+  return nullptr;
+}
+
+// The names of the values of `E` from 0 up, as a JSON list: the enums number their values from 0
+// without gaps, so the list ends at the first value without a name.
+template <typename E>
+std::string names() {
+  std::string list = "[";
+  for (int i = 0; const char* n = name(static_cast<E>(i)); ++i) {
+    if (i > 0) list += ',';
+    list += '"';
+    list += n;
+    list += '"';
+  }
+  return list + "]";
+}
+
+// What the page and the program share, as JSON: the code of each key that is not a character, by
+// its name; the code of no key; and the names of the endings, the event kinds, the number types
+// and the faults, each list in the order of its enum's values, which are the numbers that the
+// program hands over.
+std::string contract() {
+  std::string keys;
+  for (int i = 0; const char* n = name(static_cast<Key::Kind>(i)); ++i) {
+    const auto kind = static_cast<Key::Kind>(i);
+    if (kind == Key::Kind::character) continue;
+    if (!keys.empty()) keys += ',';
+    keys += '"' + std::string(n) + "\":" + std::to_string(Key::code(kind));
+  }
+  return "{\"keys\":{" + keys + "},\"no_key\":" + std::to_string(kNoKey) +
+         ",\"endings\":" + names<exercitii::Ending>() +
+         ",\"event_kinds\":" + names<exercitii::EventKind>() +
+         ",\"number_types\":" + names<exercitii::NumberType>() +
+         ",\"faults\":" + names<exercitii::FaultEvent>() + "}";
+}
 
 // Hands the window's state to the page; called whenever the run is about to wait.
 void draw(const Window& w) {
@@ -114,34 +227,8 @@ class PageErrorBox : public exercitii::ErrorBox {
 class PageEvents : public exercitii::ConsoleObserver {
  public:
   void on_event(const exercitii::ConsoleEvent& e) override {
-    using exercitii::EventKind;
-    using exercitii::FaultEvent;
-    using exercitii::NumberType;
-    const char* kind = "prompt";
-    switch (e.kind) {
-      case EventKind::prompt:
-        kind = "prompt";
-        break;
-      case EventKind::value_read:
-        kind = "read";
-        break;
-      case EventKind::read_failed:
-        kind = "failed";
-        break;
-      case EventKind::number_written:
-        kind = "write";
-        break;
-      case EventKind::fault:
-        kind = "fault";
-        break;
-    }
-    const char* type = e.type == NumberType::int16   ? "int16"
-                       : e.type == NumberType::int32 ? "int32"
-                                                     : "single";
-    const char* fault = e.fault == FaultEvent::real          ? "real"
-                        : e.fault == FaultEvent::sqrt_domain ? "sqrt_domain"
-                                                             : "integer_divide";
-    page_event(kind, type, e.integer, static_cast<int>(e.bits), fault, e.text.data(),
+    page_event(static_cast<int>(e.kind), static_cast<int>(e.type), e.integer,
+               static_cast<int>(e.bits), static_cast<int>(e.fault), e.text.data(),
                static_cast<int>(e.text.size()), e.before.data(), static_cast<int>(e.before.size()));
   }
 };
@@ -159,9 +246,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void exercitii_ring_bell() {
 // One run: the menu, the choice and its exercise, in a fresh window titled with the page's path.
 // The result is the way the run ended, as `exercitii::Ending` numbers it. The integer divide
 // fault instead ends the program as WebAssembly ends code that faults, by a trap, once the page
-// has been told which fault it is.
+// has been told which ending it is.
 extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   using namespace exercitii;
+  page_set_contract(contract().c_str());
   std::array<char, 4096> title{};
   page_title(title.data(), static_cast<int>(title.size()));
   web::Window window(title.data());
@@ -175,7 +263,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   con.set_observer(&events);
   const Outcome outcome = run_session(con);
   if (outcome.ending == Ending::integer_divide_fault) {
-    page_integer_divide_fault();
+    page_ending_by_trap(static_cast<int>(outcome.ending));
     __builtin_trap();
   }
   if (outcome.ending == Ending::normal) window.end_run();

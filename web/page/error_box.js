@@ -1,7 +1,7 @@
 'use strict';
 // The error box: a modal dialog with a stop sign and an OK button, titled with the program's file
 // name. `show` resolves once OK has been pressed.
-const ExercitiiErrorBox = (() => {
+module.exports = (() => {
   const STOP_SIGN =
     '<svg class="error-box-icon" viewBox="0 0 36 36" role="img" aria-label="Stop">' +
     '<polygon points="11,1 25,1 35,11 35,25 25,35 11,35 1,25 1,11" fill="#c42b1c" ' +
@@ -37,6 +37,8 @@ const ExercitiiErrorBox = (() => {
 
   return {
     show,
-    get open() { return document.querySelector('dialog.error-box[open]') !== null; },
+    get open() {
+      return document.querySelector('dialog.error-box[open]') !== null;
+    },
   };
 })();

@@ -2,7 +2,9 @@
 // The panel beside the console window that shows the figure of the run in progress. It keeps the
 // console events of the run and draws the figure again from all of them, at most once a frame, so
 // that a run that reads or writes many numbers at once costs one drawing.
-const ExercitiiFigurePanel = (() => {
+const Figures = require('./figures/index.js');
+
+module.exports = (() => {
   // A run that pastes more numbers than this still runs; its figure keeps the first ones.
   const MAX_EVENTS = 100000;
 
@@ -42,6 +44,8 @@ const ExercitiiFigurePanel = (() => {
 
   return {
     // For the page's tests: the events of the run so far.
-    get events() { return events.slice(); },
+    get events() {
+      return events.slice();
+    },
   };
 })();

@@ -4,9 +4,9 @@
 // window core hands it and passes on the keys typed into it; the grid, the cursor and the line
 // editing are the program's.
 //
-// Keys are handed on as numbers: a Unicode character from 0 up, or one of ConsoleWindow.KEY.
+// Keys are handed on as a Unicode character's number, or as the name of a key that is not a
+// character: 'backspace', 'enter' or 'end_of_input' (Ctrl+Z), as the program's window names them.
 class ConsoleWindow {
-  static KEY = { backspace: -1, enter: -2, endOfInput: -3 };
   static COLUMNS = 80;
   static ROWS = 25;
 
@@ -18,7 +18,7 @@ class ConsoleWindow {
 
     const frame = document.createElement('div');
     frame.className = 'console-window';
-    frame.hidden = true;  // until the program's first output creates the window
+    frame.hidden = true; // until the program's first output creates the window
     const bar = document.createElement('div');
     bar.className = 'console-title';
     this.titleText = document.createElement('span');
@@ -89,12 +89,14 @@ class ConsoleWindow {
       if (type === 'insertText' || type === 'insertReplacementText') {
         this.type(event.data || '');
       } else if (type === 'insertLineBreak' || type === 'insertParagraph') {
-        this.send([ConsoleWindow.KEY.enter]);
+        this.send(['enter']);
       } else if (type === 'deleteContentBackward') {
-        this.send([ConsoleWindow.KEY.backspace]);
+        this.send(['backspace']);
       }
     });
-    this.keys.addEventListener('input', () => { this.keys.value = ConsoleWindow.SENTINEL; });
+    this.keys.addEventListener('input', () => {
+      this.keys.value = ConsoleWindow.SENTINEL;
+    });
     this.frame.addEventListener('paste', (event) => {
       event.preventDefault();
       this.type(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
@@ -103,14 +105,13 @@ class ConsoleWindow {
 
   keydown(event) {
     if (event.isComposing || event.altKey || event.metaKey) return;
-    const K = ConsoleWindow.KEY;
     let codes = null;
     if (event.ctrlKey) {
-      if (event.key === 'z' || event.key === 'Z') codes = [K.endOfInput];
+      if (event.key === 'z' || event.key === 'Z') codes = ['end_of_input'];
     } else if (event.key === 'Backspace') {
-      codes = [K.backspace];
+      codes = ['backspace'];
     } else if (event.key === 'Enter') {
-      codes = [K.enter];
+      codes = ['enter'];
     } else if (event.key === 'Tab') {
       codes = [9];
     } else if ([...event.key].length === 1) {
@@ -128,7 +129,7 @@ class ConsoleWindow {
     for (let i = 0; i < chars.length; i += 1) {
       const c = chars[i];
       if (c === '\r' || c === '\n') {
-        codes.push(ConsoleWindow.KEY.enter);
+        codes.push('enter');
         if (c === '\r' && chars[i + 1] === '\n') i += 1;
       } else {
         codes.push(c.codePointAt(0));
@@ -191,7 +192,9 @@ class ConsoleWindow {
     if (plain) element.append(plain);
   }
 
-  get created() { return !this.frame.hidden; }
+  get created() {
+    return !this.frame.hidden;
+  }
 
   // The run has ended normally: the window keeps its text and waits to be closed.
   deactivate(hint) {
@@ -211,7 +214,8 @@ class ConsoleWindow {
   fitToWidth() {
     this.screen.style.removeProperty('--console-font-size');
     const available = this.element.parentElement
-      ? this.element.parentElement.clientWidth : window.innerWidth;
+      ? this.element.parentElement.clientWidth
+      : window.innerWidth;
     const natural = this.screen.scrollWidth + 4;
     if (natural > available && available > 0) {
       const size = Math.max(4, Math.floor((16 * available * 100) / natural) / 100);
@@ -219,3 +223,5 @@ class ConsoleWindow {
     }
   }
 }
+
+module.exports = ConsoleWindow;
