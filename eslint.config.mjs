@@ -18,6 +18,7 @@ const browser = Object.fromEntries(
     'Blob',
     'File',
     'FileReader',
+    'DragEvent',
     'AudioContext',
     'WebAssembly',
     'setTimeout',
@@ -42,6 +43,7 @@ const node = Object.fromEntries(
 // What the page's own scripts put on `window`, which the browser tests read in the page.
 const page = Object.fromEntries(
   [
+    'PageModules',
     'ExercitiiPage',
     'ExercitiiBeep',
     'ExercitiiErrorBox',
@@ -74,7 +76,7 @@ export default [
     languageOptions: { sourceType: 'script', globals: browser },
   },
   {
-    files: ['tests/figures_test.js'],
+    files: ['tests/figures_test.js', 'tests/web/**/*.cjs'],
     languageOptions: { sourceType: 'commonjs', globals: node },
   },
   {

@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "menu/menu.h"
+#include "web/cp437.h"
+#include "web/screen.h"
 #include "web/window.h"
 
 namespace {
@@ -21,9 +24,11 @@ EM_JS(void, page_set_contract, (const char* json),
 EM_JS(int, page_take_key, (), { return Module.exercitiiPage.takeKey(); });
 EM_ASYNC_JS(int, page_wait_for_keys, (), { return await Module.exercitiiPage.waitForKeys(); });
 EM_JS(void, page_draw,
-      (const char* rows, int rows_size, int row, int column, const char* title, int created), {
+      (const char* rows, int rows_size, int row, int column, const char* title, int created,
+       const char* spoken, int spoken_size),
+      {
         Module.exercitiiPage.draw(UTF8ToString(rows, rows_size), row, column, UTF8ToString(title),
-                                  created != 0);
+                                  created != 0, UTF8ToString(spoken, spoken_size));
       });
 EM_JS(void, page_output, (const char* bytes, int size),
       { Module.exercitiiPage.output(HEAPU8.slice(bytes, bytes + size)); });
@@ -162,20 +167,52 @@ std::string contract() {
          ",\"faults\":" + names<exercitii::FaultEvent>() + "}";
 }
 
-// Hands the window's state to the page; called whenever the run is about to wait.
-void draw(const Window& w) {
-  const std::string rows = w.screen().text();
-  page_draw(rows.data(), static_cast<int>(rows.size()), w.screen().cursor_row(),
-            w.screen().cursor_column(), w.title().c_str(), w.created() ? 1 : 0);
-}
+// The window of the run and what it has shown since the page last drew it, as text to be said:
+// the program's output and each line that the program took, as the window echoed it.
+class PageWindow {
+ public:
+  explicit PageWindow(std::string title) : window_(std::move(title)) {}
+
+  Window& window() { return window_; }
+  const Window& window() const { return window_; }
+
+  // Bytes shown in the window, said as their glyphs: a line break as one, a tab as a blank, and
+  // nothing for the bytes that only move the cursor back or beep.
+  void say(std::string_view bytes) {
+    for (const char c : bytes) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte == '\n') {
+        spoken_ += '\n';
+      } else if (byte == '\t') {
+        spoken_ += ' ';
+      } else if (byte != 7 && byte != 8) {
+        exercitii::web::append_utf8(spoken_, exercitii::web::cp437_glyph(byte));
+      }
+    }
+  }
+
+  // Hands the window's state to the page, with the text to be said; called whenever the run is
+  // about to wait.
+  void draw() {
+    const std::string rows = window_.screen().text();
+    page_draw(rows.data(), static_cast<int>(rows.size()), window_.screen().cursor_row(),
+              window_.screen().cursor_column(), window_.title().c_str(), window_.created() ? 1 : 0,
+              spoken_.data(), static_cast<int>(spoken_.size()));
+    spoken_.clear();
+  }
+
+ private:
+  Window window_;
+  std::string spoken_;
+};
 
 class PageKeys : public exercitii::web::KeySource {
  public:
-  explicit PageKeys(const Window& w) : window_(w) {}
+  explicit PageKeys(PageWindow& w) : window_(w) {}
   bool next(exercitii::web::Key& key) override {
     std::int32_t code = page_take_key();
     while (code == kNoKey) {
-      draw(window_);
+      window_.draw();
       if (page_wait_for_keys() != 0) return false;
       code = page_take_key();
     }
@@ -184,22 +221,39 @@ class PageKeys : public exercitii::web::KeySource {
   }
 
  private:
-  const Window& window_;
+  PageWindow& window_;
+};
+
+// The window's input, each line that the program takes said as it was echoed.
+class PageInput : public exercitii::InputStream {
+ public:
+  PageInput(PageWindow& w, exercitii::web::KeySource& keys) : window_(w), in_(w.window(), keys) {}
+  bool fill(std::string& buffer) override {
+    const bool filled = in_.fill(buffer);
+    window_.say(buffer);
+    return filled;
+  }
+
+ private:
+  PageWindow& window_;
+  exercitii::web::WindowInput in_;
 };
 
 class PageOutput : public exercitii::OutputStream {
  public:
-  explicit PageOutput(Window& w) : window_(w) {}
+  explicit PageOutput(PageWindow& w) : window_(w) {}
   void write(std::string_view bytes) override {
-    const std::uint64_t before = window_.screen().beeps();
-    window_.output(bytes);
+    Window& w = window_.window();
+    const std::uint64_t before = w.screen().beeps();
+    w.output(bytes);
+    window_.say(bytes);
     page_output(bytes.data(), static_cast<int>(bytes.size()));
-    const std::uint64_t beeps = window_.screen().beeps() - before;
+    const std::uint64_t beeps = w.screen().beeps() - before;
     if (beeps > 0) page_beep(static_cast<int>(beeps));
   }
 
  private:
-  Window& window_;
+  PageWindow& window_;
 };
 
 // The file name of the page without its directory titles the error box.
@@ -211,15 +265,15 @@ std::string file_name(std::string_view path) {
 
 class PageErrorBox : public exercitii::ErrorBox {
  public:
-  explicit PageErrorBox(const Window& w) : window_(w), title_(file_name(w.title())) {}
+  explicit PageErrorBox(PageWindow& w) : window_(w), title_(file_name(w.window().title())) {}
   void show(std::string_view text) override {
-    draw(window_);
+    window_.draw();
     const std::string message(text);
     page_show_box(title_.c_str(), message.c_str());
   }
 
  private:
-  const Window& window_;
+  PageWindow& window_;
   std::string title_;
 };
 
@@ -252,9 +306,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   page_set_contract(contract().c_str());
   std::array<char, 4096> title{};
   page_title(title.data(), static_cast<int>(title.size()));
-  web::Window window(title.data());
+  PageWindow window(title.data());
   PageKeys keys(window);
-  web::WindowInput in(window, keys);
+  PageInput in(window, keys);
   PageOutput out(window);
   current_output = &out;
   PageErrorBox box(window);
@@ -266,8 +320,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
     page_ending_by_trap(static_cast<int>(outcome.ending));
     __builtin_trap();
   }
-  if (outcome.ending == Ending::normal) window.end_run();
-  draw(window);
+  if (outcome.ending == Ending::normal) window.window().end_run();
+  window.draw();
   current_output = nullptr;
   return static_cast<int>(outcome.ending);
 }

@@ -4,9 +4,12 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 
 import { launch, outputDir, settle, typeText, withPage as pageSession } from './harness.mjs';
+
+const require = createRequire(import.meta.url);
 
 let browser;
 before(async () => {
@@ -18,8 +21,9 @@ after(async () => {
 
 const withPage = (body, options) => pageSession(browser, body, options);
 
-// The panel is drawn at the next frame after the events that change it.
+// The panel is drawn at a frame after the events that change it.
 async function drawn(page) {
+  await page.waitForFunction(() => !ExercitiiFigurePanel.pending);
   await page.evaluate(
     () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
   );
@@ -318,5 +322,79 @@ describe('the panel', () => {
       },
       { viewport: { width: 1100, height: 600 } },
     );
+  });
+});
+
+// Every label of every figure at its extremes, as the page lays it out: inside the figure and
+// over no other label. A text's box is the browser's own, less the room above and below its
+// letters that the box of a line of text keeps.
+describe('labels', () => {
+  test('no label is cut or drawn over another, on the figures at their extremes', async () => {
+    const { extremes } = require('./figure_events.cjs');
+    await withPage(async (page) => {
+      const found = await page.evaluate((cases) => {
+        const figures = PageModules.require('figures/index.js');
+        const holder = document.createElement('div');
+        holder.style.width = '400px';
+        document.body.append(holder);
+        const problems = {};
+        for (const [name, events] of Object.entries(cases)) {
+          figures.render(holder, events);
+          const svg = holder.querySelector('svg');
+          const [, , width, height] = svg.getAttribute('viewBox').split(' ').map(Number);
+          const texts = [...svg.querySelectorAll('text')].map((t) => {
+            const b = t.getBBox();
+            return {
+              text: t.textContent,
+              left: b.x,
+              right: b.x + b.width,
+              top: b.y + 2,
+              bottom: b.y + b.height - 2,
+            };
+          });
+          const found = [];
+          for (const t of texts) {
+            if (t.left < 0 || t.top < 0 || t.right > width || t.bottom > height) {
+              found.push(`cut: ${t.text}`);
+            }
+          }
+          texts.forEach((p, i) =>
+            texts.slice(i + 1).forEach((q) => {
+              const over =
+                p.left < q.right - 0.5 &&
+                q.left < p.right - 0.5 &&
+                p.top < q.bottom &&
+                q.top < p.bottom;
+              if (over) found.push(`${p.text} over ${q.text}`);
+            }),
+          );
+          // The radius's label stays off the circle.
+          const circle = svg.querySelector('.circle');
+          const radius = svg.querySelector('.radius-label');
+          if (circle && radius) {
+            const c = circle.getBBox();
+            const r = radius.getBBox();
+            const off = r.x + r.width < c.x || r.x > c.x + c.width || r.y + r.height < c.y;
+            if (!off) found.push(`${radius.textContent} over the circle`);
+          }
+          if (found.length > 0) problems[name] = found;
+        }
+        holder.remove();
+        return problems;
+      }, extremes);
+      assert.deepEqual(found, {});
+    });
+  });
+
+  test('the last tick of choice 13 with 16777215 is whole', async () => {
+    await withPage(async (page) => {
+      await typeText(page, '13\n16777215\n');
+      await drawn(page);
+      const last = await page.evaluate(() => {
+        const ticks = [...document.querySelectorAll('#side-panel .tick-label')];
+        return ticks.map((t) => t.textContent).filter((t) => t.length === 6);
+      });
+      assert.ok(last.includes('200000'), JSON.stringify(last));
+    });
   });
 });

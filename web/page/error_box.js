@@ -13,6 +13,8 @@ module.exports = (() => {
     return new Promise((resolve) => {
       const box = document.createElement('dialog');
       box.className = 'error-box';
+      // An alert dialog: a screen reader says its title and, as its description, its text.
+      box.setAttribute('role', 'alertdialog');
       box.setAttribute('aria-labelledby', 'error-box-title');
       box.setAttribute('aria-describedby', 'error-box-text');
       box.innerHTML =
@@ -24,6 +26,12 @@ module.exports = (() => {
       const ok = box.querySelector('.error-box-ok');
       // Escape does not dismiss the box: only OK does.
       box.addEventListener('cancel', (event) => event.preventDefault());
+      // OK is the box's one control: Tab keeps the focus on it, inside the box.
+      box.addEventListener('keydown', (event) => {
+        if (event.key !== 'Tab') return;
+        event.preventDefault();
+        ok.focus();
+      });
       ok.addEventListener('click', () => {
         box.close();
         box.remove();

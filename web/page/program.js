@@ -3,11 +3,15 @@
 // console window; when it has ended the page says how, and offers a new run.
 //
 // Other parts of the page can follow a run through events on `document`:
-//   'exercitii:run-start'  detail: { run }                   a run has begun
-//   'exercitii:output'     detail: { run, bytes }            the program wrote bytes (Uint8Array)
-//   'exercitii:run-end'    detail: { run, ending, status }   the run has ended, its window closed
-//   'exercitii:console-event' detail: { run, event }         a prompt, a value read, a number
-//                                                            written, a failed read or a fault
+//   'exercitii:run-start'      detail: { run }                 a run has begun
+//   'exercitii:output'         detail: { run, bytes }          the program wrote bytes (Uint8Array)
+//   'exercitii:console-events' detail: { run, events }         prompts, values read, numbers
+//                                                              written, a failed read, faults
+//   'exercitii:run-end'        detail: { run, ending, status } the run has ended, its window closed
+// The output and the console events come in batches, in order: all that the run wrote and did
+// since the last batch, each time it is about to wait (for keys, or for the OK of a box) and when
+// it ends, so that a run that reads a hundred thousand numbers costs a few batches, not a
+// hundred thousand events.
 // and can put a panel of their own in #side-panel, beside the window.
 //
 // The values that the page and the program share (the codes of the keys, the endings, the kinds
@@ -18,6 +22,8 @@
 const ConsoleWindow = require('./window.js');
 const ExercitiiErrorBox = require('./error_box.js');
 const ExercitiiBeep = require('./beep.js');
+const KeyQueue = require('./key_queue.js');
+const Speech = require('./speech.js');
 
 module.exports = (() => {
   // What the page says after each ending, and the exit status that the terminal program gives.
@@ -31,7 +37,14 @@ module.exports = (() => {
     closed: 'Fereastra a fost inchisa in timpul rularii; programul a fost oprit.',
     stopped: 'Programul a fost oprit de o eroare neasteptata.',
   };
+  // After a real fault the notice names the report it ended with.
+  const realFaultNotice = (report) =>
+    `Rularea s-a oprit dupa eroarea de calcul cu numere reale "${report}" (starea 3).`;
   const STATUS = { normal: 0, real_fault: 3, output_error: 1, input_error: 1 };
+  // The program takes the keys waiting in slices of about this many milliseconds, drawing the
+  // window and letting the page take events between them, so that a long paste shows how far
+  // it has come.
+  const SLICE_MS = 50;
   const INACTIVE_HINT =
     'Programul s-a terminat. Inchideti fereastra (\u00d7) pentru o rulare noua.';
 
@@ -66,6 +79,15 @@ module.exports = (() => {
     return contract;
   }
 
+  // Runs `task` after the events that wait, as a task of its own.
+  const channel = new MessageChannel();
+  const tasks = [];
+  channel.port1.onmessage = () => tasks.shift()();
+  function later(task) {
+    tasks.push(task);
+    channel.port2.postMessage(null);
+  }
+
   function emit(name, detail) {
     document.dispatchEvent(new CustomEvent(`exercitii:${name}`, { detail }));
   }
@@ -74,35 +96,87 @@ module.exports = (() => {
     constructor() {
       runs += 1;
       this.number = runs;
-      this.queue = [];
-      this.next = 0;
+      this.queue = new KeyQueue();
       this.wake = null;
       this.over = false;
       this.ending = null;
+      this.faultText = null;
+      // The output and the console events not yet handed on.
+      this.outputs = [];
+      this.events = [];
       this.window = new ConsoleWindow(area, {
-        onKeys: (codes) => this.keys(codes),
+        onKeys: (keys) => this.keys(keys),
+        onText: (text) => this.text(text),
         onClose: () => this.close(),
       });
     }
 
     // Whether the program has taken every key and waits for more, or waits for an OK, or is over.
     settled() {
-      return (
-        this.over ||
-        ExercitiiErrorBox.open ||
-        (this.wake !== null && this.next >= this.queue.length)
-      );
+      return this.over || ExercitiiErrorBox.open || (this.wake !== null && this.queue.empty);
     }
 
-    keys(codes) {
+    keys(keys) {
       if (this.over) return;
-      if (codes.includes('enter')) this.enteredAt = performance.now();
-      this.queue.push(...codes);
+      if (keys.includes('enter')) this.enteredAt = performance.now();
+      this.queue.push(keys);
+      this.resume();
+    }
+
+    // Text pasted, dropped or read from a file, typed as it stands; refused whole, with a
+    // message, when it would make more wait than the queue keeps.
+    text(text) {
+      if (this.over) return;
+      if (!this.queue.pushText(text)) {
+        this.window.refuse(
+          `Textul nu a fost scris: are ${text.length} caractere, iar fereastra primeste cel ` +
+            `mult ${KeyQueue.MAX_WAITING} de caractere deodata (cu tot ce asteapta sa fie scris).`,
+        );
+        return;
+      }
+      this.window.refuse(null);
+      if (/[\r\n]/.test(text)) this.enteredAt = performance.now();
+      this.resume();
+    }
+
+    // Wakes the program that waits for keys.
+    resume() {
       if (this.wake) {
         const wake = this.wake;
         this.wake = null;
         wake(0);
       }
+    }
+
+    // The next key for the program, or its code for no key when none waits or the slice is over.
+    takeKey() {
+      if (this.queue.empty) return this.contract.no_key;
+      this.taken += 1;
+      if (this.taken % 1024 === 0 && performance.now() - this.sliceStart > SLICE_MS) {
+        return this.contract.no_key;
+      }
+      return this.code(this.queue.take());
+    }
+
+    // The program waits for keys: at once when none waits; after a turn of the page's events
+    // when a slice of a long paste is over, its progress shown meanwhile.
+    waitForKeys() {
+      return new Promise((resolve) => {
+        const go = () => {
+          this.taken = 0;
+          this.sliceStart = performance.now();
+          resolve(0);
+        };
+        this.wake = go;
+        if (this.queue.empty) {
+          this.window.showProgress(null);
+          return;
+        }
+        this.window.showProgress(this.queue.linesTaken, this.queue.lines);
+        later(() => {
+          if (this.wake === go) this.resume();
+        });
+      });
     }
 
     // The program's code for a key as the window hands it: a character's number, or the name of
@@ -121,35 +195,26 @@ module.exports = (() => {
         setContract: (text) => {
           this.contract = contractOf(text);
         },
-        takeKey: () => {
-          if (this.next >= this.queue.length) {
-            this.queue = [];
-            this.next = 0;
-            return this.contract.no_key;
-          }
-          const key = this.queue[this.next];
-          this.next += 1;
-          return this.code(key);
-        },
-        waitForKeys: () =>
-          new Promise((resolve) => {
-            this.wake = resolve;
-          }),
-        draw: (text, row, column, title, created) => {
+        takeKey: () => this.takeKey(),
+        waitForKeys: () => this.waitForKeys(),
+        draw: (text, row, column, title, created, spoken) => {
+          this.flush();
           if (this.over && this.ending !== 'normal') return;
+          Speech.say(spoken);
           this.window.draw(text, row, column, title, created);
           if (created) document.title = title;
           this.drawnAt = performance.now();
           if (created && this.shownAt === undefined) this.shownAt = this.drawnAt;
         },
-        output: (bytes) => emit('output', { run: this.number, bytes }),
-        event: (event) => emit('console-event', { run: this.number, event: this.named(event) }),
+        output: (bytes) => this.outputs.push(bytes),
+        event: (event) => this.event(this.named(event)),
         beep: (count) => {
           for (let i = 0; i < count; i += 1) ExercitiiBeep.beep();
         },
         showBox: (title, text) => ExercitiiErrorBox.show(title, text),
         endingByTrap: (ending) => {
           this.trapEnding = named(this.contract.endings, ending, 'the ending');
+          this.flush();
         },
       };
     }
@@ -165,9 +230,36 @@ module.exports = (() => {
       };
     }
 
+    event(event) {
+      if (event.kind === 'fault' && event.fault === 'real') this.faultText = event.text;
+      this.events.push(event);
+    }
+
+    // Hands on the output and the console events since the last batch.
+    flush() {
+      if (this.outputs.length > 0) {
+        const size = this.outputs.reduce((sum, b) => sum + b.length, 0);
+        const bytes = new Uint8Array(size);
+        let at = 0;
+        for (const b of this.outputs) {
+          bytes.set(b, at);
+          at += b.length;
+        }
+        this.outputs = [];
+        emit('output', { run: this.number, bytes });
+      }
+      if (this.events.length > 0) {
+        const events = this.events;
+        this.events = [];
+        emit('console-events', { run: this.number, events });
+      }
+    }
+
     async start() {
       emit('run-start', { run: this.number });
       this.module = await createExercitii({ exercitiiPage: this.side() });
+      this.taken = 0;
+      this.sliceStart = performance.now();
       this.window.focus();
       let result;
       try {
@@ -193,6 +285,7 @@ module.exports = (() => {
 
     finished(ending) {
       if (this.over) return;
+      this.flush();
       this.over = true;
       this.ending = ending;
       if (ending === 'normal') {
@@ -221,7 +314,10 @@ module.exports = (() => {
       const status = ending in STATUS ? STATUS[ending] : null;
       history.push({ run: this.number, ending, status });
       emit('run-end', { run: this.number, ending, status });
-      noticeText.textContent = NOTICES[ending];
+      noticeText.textContent =
+        ending === 'real_fault' && this.faultText
+          ? realFaultNotice(this.faultText.trim())
+          : NOTICES[ending];
       notice.hidden = false;
       newRun.focus();
       if (current === this) current = null;

@@ -141,7 +141,11 @@ function bars(run) {
     ['numerele citite', COLOURS.sky, 'line'],
     ['numerele scrise dupa sortare', COLOURS.orange, 'line'],
   ];
-  return frame('bars', title, body, legend, [], run);
+  const list = (values) =>
+    values.length <= 12 ? values.join(', ') : `${values.length} numere, de la ${values[0]}`;
+  const summary = [`Sirul citit: ${before.length ? list(before) : 'niciun numar'}`];
+  if (after.length) summary.push(`dupa sortare: ${list(after)}`);
+  return frame('bars', title, body, legend, [], run, { summary: summary.join('; ') });
 }
 
 module.exports = { bars };

@@ -3,7 +3,7 @@
 // them.
 const { el, px } = require('./svg.js');
 const { ticks, short } = require('./scale.js');
-const { COLOURS } = require('./palette.js');
+const { COLOURS, TEXT } = require('./palette.js');
 const { PLOT } = require('./plot.js');
 const { frame, waiting } = require('./frame.js');
 
@@ -39,19 +39,20 @@ function circle(run) {
       y1: px(cy),
       x2: px(cx + pr * 0.707),
       y2: px(cy - pr * 0.707),
-      stroke: COLOURS.orange,
+      stroke: COLOURS.vermillion,
       'stroke-width': 2,
     }),
   );
+  // The radius's value at the top left, clear of the circle whatever its length.
   body.push(
     el(
       'text',
       {
         class: 'radius-label',
-        x: px(cx + pr * 0.36 + 6),
-        y: px(cy - pr * 0.36 - 6),
+        x: 8,
+        y: PLOT.top - 4,
         'font-size': 12,
-        fill: COLOURS.vermillion,
+        fill: TEXT.vermillion,
       },
       `R=${run.reads[0].text}`,
     ),
@@ -69,7 +70,7 @@ function circle(run) {
           y: PLOT.top - 4,
           'text-anchor': 'end',
           'font-size': 12,
-          fill: COLOURS.blue,
+          fill: TEXT.blue,
         },
         `A=${A.text}`,
       ),
@@ -84,13 +85,18 @@ function circle(run) {
           y: PLOT.top + 12,
           'text-anchor': 'end',
           'font-size': 12,
-          fill: COLOURS.blue,
+          fill: TEXT.blue,
         },
         `L=${L.text}`,
       ),
     );
   body.push(...answers);
-  return frame('circle', 'Cercul de raza R: aria A si lungimea L', body, [], [], run);
+  const said = [`Cercul de raza R=${run.reads[0].text}`];
+  if (A) said.push(`aria A=${A.text}`);
+  if (L) said.push(`lungimea L=${L.text}`);
+  return frame('circle', 'Cercul de raza R: aria A si lungimea L', body, [], [], run, {
+    summary: said.join(', '),
+  });
 }
 
 // Axes of equal scale through the centre, for the circle.

@@ -2,9 +2,17 @@
 // Choices 4, 6, 17 and 7: the parabola or the line, and their roots.
 const { el, px, polyline, HALO } = require('./svg.js');
 const { short, range } = require('./scale.js');
-const { COLOURS } = require('./palette.js');
+const { COLOURS, TEXT } = require('./palette.js');
 const { plot } = require('./plot.js');
 const { frame, waiting } = require('./frame.js');
+
+// The line y = b*x + c as it is read: `y = 2*x - 3`, `y = -x`, `y = 5`.
+function lineText(b, c) {
+  const slope = b === 0 ? '' : b === 1 ? 'x' : b === -1 ? '-x' : `${short(b)}*x`;
+  if (c === 0 || Object.is(c, -0)) return `y = ${slope || '0'}`;
+  if (!slope) return `y = ${short(c)}`;
+  return `y = ${slope} ${c < 0 ? '-' : '+'} ${short(Math.abs(c))}`;
+}
 
 // Roots as the figure works them out, for the choices whose answer is a sentence.
 function computedRoots(a, b, c) {
@@ -116,7 +124,7 @@ function curve(run, degree) {
             y: px(y - 10 - (i % 2) * 15),
             'text-anchor': 'middle',
             'font-size': 12,
-            fill: COLOURS.vermillion,
+            fill: TEXT.vermillion,
             'font-weight': 'bold',
           },
           HALO,
@@ -132,11 +140,7 @@ function curve(run, degree) {
     else if (!line) notes.push('Parabola nu taie axa: nicio radacina reala');
   }
   const legend = [
-    [
-      line ? `y = ${short(b)}*x + ${short(c)}` : `a=${short(a)}, b=${short(b)}, c=${short(c)}`,
-      COLOURS.blue,
-      'line',
-    ],
+    [line ? lineText(b, c) : `a=${short(a)}, b=${short(b)}, c=${short(c)}`, COLOURS.blue, 'line'],
   ];
   if (roots.length)
     legend.push([
@@ -145,7 +149,14 @@ function curve(run, degree) {
       'dot',
     ]);
   const t = line ? (degree === 2 ? 'Ecuatia de gradul 1: dreapta y = b*x + c' : title) : title;
-  return frame(line ? 'line' : 'parabola', t, body, legend, notes, run);
+  const summary = [
+    line ? `Dreapta ${lineText(b, c)}` : `Parabola cu a=${short(a)}, b=${short(b)}, c=${short(c)}`,
+  ];
+  if (roots.length) summary.push(`radacini: ${roots.map((r) => r.label).join(', ')}`);
+  summary.push(...notes);
+  return frame(line ? 'line' : 'parabola', t, body, legend, notes, run, {
+    summary: summary.join('; '),
+  });
 }
 
 module.exports = { curve };

@@ -2,15 +2,19 @@
 // The frame around every figure: its title, the notes under the title, the legend below the plot
 // and the marks of a fault or a failed read, with the SVG element that holds them.
 const { el } = require('./svg.js');
-const { COLOURS } = require('./palette.js');
+const { COLOURS, TEXT, MARK } = require('./palette.js');
 const { WIDTH, PLOT, X_NAME_Y } = require('./plot.js');
+const { layOut } = require('./layout.js');
 
 // The height of a row of the legend.
 const ROW = 15;
 
 // The figure of kind `kind` (its data-figure) titled `title`, with the elements `body` of its
 // plot, the `legend` rows [label, colour, shape] (shape "dot", "dash" or a line) and the `notes`.
-function frame(kind, title, body, legend, notes, run) {
+// `summary` says in words what the figure shows, for those who do not see it; `partial` says
+// which part of a long run it shows, below the legend. The figure's name for assistive
+// technology is its title, the summary, the partial note and the marks.
+function frame(kind, title, body, legend, notes, run, { summary, partial } = {}) {
   const marks = run.faults.map((fault) => ['fault-mark', faultMark(fault)]);
   if (run.failed)
     marks.push(['failed-read', 'Citirea a esuat: figura arata ce s-a citit pana atunci']);
@@ -42,6 +46,15 @@ function frame(kind, title, body, legend, notes, run) {
     );
   });
   const legendGroup = rows ? el('g', { class: 'legend' }, below) : null;
+  let partialNote = null;
+  if (partial) {
+    y += ROW;
+    partialNote = el(
+      'text',
+      { class: 'partial-note', x: PLOT.left, y, 'font-size': 12, fill: TEXT.ink },
+      partial,
+    );
+  }
   const markGroups = marks.map(([cls, text]) => {
     y += ROW + 4;
     return el(
@@ -52,7 +65,7 @@ function frame(kind, title, body, legend, notes, run) {
         y: y - 13,
         width: WIDTH - 8,
         height: 18,
-        fill: '#FFF3E0',
+        fill: MARK,
         stroke: COLOURS.vermillion,
       }),
       el(
@@ -62,7 +75,7 @@ function frame(kind, title, body, legend, notes, run) {
           y: y,
           'text-anchor': 'middle',
           'font-size': 12,
-          fill: COLOURS.vermillion,
+          fill: TEXT.vermillion,
           'font-weight': 'bold',
         },
         text,
@@ -106,20 +119,23 @@ function frame(kind, title, body, legend, notes, run) {
   );
   children.push(el('g', { class: 'figure-body' }, body));
   if (legendGroup) children.push(legendGroup);
+  if (partialNote) children.push(partialNote);
   children.push(...markGroups);
-  return el(
+  const said = [title, summary, partial, ...marks.map(([, text]) => text)].filter(Boolean);
+  const svg = el(
     'svg',
     {
       xmlns: 'http://www.w3.org/2000/svg',
       viewBox: `0 0 ${WIDTH} ${height}`,
       role: 'img',
-      'aria-label': title,
+      'aria-label': said.map((t) => t.replace(/[.:]$/, '')).join('. ') + '.',
       class: 'figure',
       'data-figure': kind,
       'font-family': 'sans-serif',
     },
     children,
   );
+  return layOut(svg, WIDTH, height);
 }
 
 function faultMark(fault) {
@@ -143,7 +159,7 @@ function waiting(kind, title, what, run) {
     },
     what,
   );
-  return frame(kind, title, [text], [], [], run);
+  return frame(kind, title, [text], [], [], run, { summary: what });
 }
 
 module.exports = { frame, waiting };

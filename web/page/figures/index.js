@@ -28,16 +28,17 @@ const BY_CHOICE = {
   23: bars,
 };
 
-// The figure of a run so far, or null for a choice that has none (or before the choice).
-function draw(events) {
-  const run = summarize(events);
+// The figure of a run so far, or null for a choice that has none (or before the choice);
+// `omittedReads` values read were left out of `events`.
+function draw(events, omittedReads) {
+  const run = summarize(events, omittedReads);
   const figure = BY_CHOICE[run.choice];
   return figure ? figure(run) : null;
 }
 
 // Draws the figure of `events` into `container` (a DOM element); empties it when there is none.
-function render(container, events) {
-  const tree = draw(events);
+function render(container, events, omittedReads) {
+  const tree = draw(events, omittedReads);
   container.innerHTML = tree ? toMarkup(tree) : '';
   return tree !== null;
 }

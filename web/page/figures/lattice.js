@@ -3,7 +3,7 @@
 // lattice points.
 const { el, px, polyline } = require('./svg.js');
 const { short, ticks } = require('./scale.js');
-const { COLOURS } = require('./palette.js');
+const { COLOURS, TEXT } = require('./palette.js');
 const { PLOT } = require('./plot.js');
 const { frame, waiting } = require('./frame.js');
 
@@ -137,7 +137,7 @@ function lattice(run) {
             x: px(sx(i.value) + 7),
             y: px(sy(j.value) - 7),
             'font-size': 11,
-            fill: COLOURS.vermillion,
+            fill: TEXT.vermillion,
           },
           `(${i.text}, ${j.text})`,
         ),
@@ -152,7 +152,14 @@ function lattice(run) {
     [`raza = radical din ${run.reads[0].text}`, COLOURS.blue, 'line'],
     ['perechi gasite (i, j)', COLOURS.vermillion, 'dot'],
   ];
-  return frame('lattice', 'Sfertul de cerc i*i + j*j = nr', body, legend, notes, run);
+  const written = Math.floor(run.writes.length / 2);
+  const listed =
+    pairs.length <= 8 ? `: ${pairs.map(([i, j]) => `(${i.text}, ${j.text})`).join(', ')}` : '';
+  return frame('lattice', 'Sfertul de cerc i*i + j*j = nr', body, legend, notes, run, {
+    summary: `Sfertul de cerc de raza radical din ${run.reads[0].text}; ${notes[0]}${listed}`,
+    partial:
+      written > pairs.length ? `figura arata primele ${pairs.length} din ${written} perechi` : null,
+  });
 }
 
 module.exports = { lattice };

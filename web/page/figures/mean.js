@@ -2,7 +2,7 @@
 // Choice 20: each number read and the running mean after it, with the Ma= written.
 const { el, px, polyline } = require('./svg.js');
 const { range } = require('./scale.js');
-const { COLOURS } = require('./palette.js');
+const { COLOURS, TEXT } = require('./palette.js');
 const { PLOT, plot } = require('./plot.js');
 const { frame, waiting } = require('./frame.js');
 
@@ -65,7 +65,7 @@ function mean(run) {
           y: PLOT.top - 4,
           'text-anchor': 'end',
           'font-size': 12,
-          fill: COLOURS.vermillion,
+          fill: TEXT.vermillion,
           'font-weight': 'bold',
         },
         `Ma=${final.text}`,
@@ -75,7 +75,14 @@ function mean(run) {
     ['numerele citite', COLOURS.blue, 'dot'],
     ['media dupa fiecare (calculata de figura)', COLOURS.orange, 'dash'],
   ];
-  return frame('mean', title, body, legend, [], run);
+  // The numbers read that the figure leaves out: past MAX_POINTS, and those that the page did not
+  // keep for it.
+  const read = numbers.length + run.omittedReads;
+  const partial =
+    read > shown.length ? `figura arata primele ${shown.length} din ${read} numere citite` : null;
+  const summary = [`${read} numere citite`];
+  if (final) summary.push(`Ma=${final.text}`);
+  return frame('mean', title, body, legend, [], run, { summary: summary.join('; '), partial });
 }
 
 module.exports = { mean };

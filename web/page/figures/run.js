@@ -9,10 +9,11 @@
 // written in front of a number on its row (such as "x1="); fault is "real", "sqrt_domain" or
 // "integer_divide".
 
+const word = new DataView(new ArrayBuffer(4));
+
 function singleFromBits(bits) {
-  const buf = new DataView(new ArrayBuffer(4));
-  buf.setUint32(0, bits >>> 0);
-  return buf.getFloat32(0);
+  word.setUint32(0, bits >>> 0);
+  return word.getFloat32(0);
 }
 
 function valueOf(e) {
@@ -20,8 +21,11 @@ function valueOf(e) {
   return Number(e.value);
 }
 
-function summarize(events) {
+// `omittedReads` counts the values read after the events given, which the caller left out of a
+// long run.
+function summarize(events, omittedReads) {
   const run = {
+    omittedReads: omittedReads || 0,
     choice: null,
     reads: [],
     writes: [],

@@ -3,7 +3,7 @@
 // single reals, with the E= that the console wrote.
 const { el, px, polyline } = require('./svg.js');
 const { range } = require('./scale.js');
-const { COLOURS } = require('./palette.js');
+const { COLOURS, TEXT } = require('./palette.js');
 const { PLOT, plot } = require('./plot.js');
 const { frame, waiting } = require('./frame.js');
 
@@ -83,7 +83,13 @@ function series(run) {
     body.push(
       el(
         'text',
-        { x: PLOT.left + 4, y: px(p.sy(lim) - 4), 'font-size': 10, fill: COLOURS.green },
+        {
+          class: 'limit-label',
+          x: PLOT.left + 4,
+          y: px(p.sy(lim) - 4),
+          'font-size': 11,
+          fill: TEXT.green,
+        },
         'limita pi*pi/6',
       ),
     );
@@ -110,7 +116,7 @@ function series(run) {
           y: px(p.sy(final.value) + 14),
           'text-anchor': 'end',
           'font-size': 12,
-          fill: COLOURS.vermillion,
+          fill: TEXT.vermillion,
           'font-weight': 'bold',
         },
         `E=${final.text}`,
@@ -121,7 +127,12 @@ function series(run) {
   const notes = [];
   if (settled) notes.push(`primii ${sums.length} termeni: de aici E nu se mai schimba`);
   else if (Math.floor(n) > sums.length) notes.push(`figura arata primii ${sums.length} termeni`);
-  return frame('series', title, body, legend, notes, run);
+  const summary = [`Sumele partiale ale primilor ${sums.length} termeni`];
+  if (final) summary.push(`E=${final.text}`);
+  if (eleven) summary.push('limita pi*pi/6');
+  return frame('series', title, body, legend, notes, run, {
+    summary: summary.concat(notes).join('; '),
+  });
 }
 
 module.exports = { series };

@@ -2,7 +2,10 @@
 // Choice 1: the triangle with sides a, b, c to scale when they close; otherwise the longest
 // segment above the other two laid end to end, with the inequality that fails.
 const { el, px } = require('./svg.js');
-const { COLOURS } = require('./palette.js');
+const { COLOURS, TEXT } = require('./palette.js');
+
+// The colours of sides a, b and c, lines and labels alike.
+const SIDES = [TEXT.blue, TEXT.vermillion, TEXT.purple];
 const { PLOT } = require('./plot.js');
 const { frame, waiting } = require('./frame.js');
 
@@ -36,7 +39,7 @@ function triangle(run) {
       [P[0], P[2]],
       [P[0], P[1]],
     ];
-    const colours = [COLOURS.blue, COLOURS.orange, COLOURS.green];
+    const colours = SIDES;
     const body = [
       el('polygon', {
         class: 'triangle',
@@ -73,7 +76,9 @@ function triangle(run) {
         ),
       );
     });
-    return frame('triangle', 'Triunghiul cu laturile a, b, c (la scara)', body, [], [], run);
+    return frame('triangle', 'Triunghiul cu laturile a, b, c (la scara)', body, [], [], run, {
+      summary: `Laturile ${labels.join(', ')} se inchid intr-un triunghi`,
+    });
   }
   // The longest segment on top; the other two end to end below it, from the same start.
   const body = [];
@@ -85,7 +90,7 @@ function triangle(run) {
   const restSum = rest.reduce((sum, s) => sum + s.v, 0);
   const span = Math.max(total, restSum);
   const scale = (PLOT.right - PLOT.left) / span;
-  const colours = [COLOURS.blue, COLOURS.orange, COLOURS.green];
+  const colours = SIDES;
   const row = (y, segs, caption) => {
     let x = PLOT.left;
     body.push(el('text', { x: PLOT.left, y: y - 10, 'font-size': 12, fill: COLOURS.ink }, caption));
@@ -142,7 +147,11 @@ function triangle(run) {
         `${labels[rest[0].i]} + ${labels[rest[1].i]} <= ${labels[longest.i]}: nu se inchid`,
       );
   }
-  return frame('segments', 'Segmentele a, b, c cap la cap', body, [], notes, run);
+  const summary =
+    sides.length === 3
+      ? `Segmentele ${labels.join(', ')}: ${notes[0]}`
+      : `Laturile citite pana acum: ${labels.join(', ')}`;
+  return frame('segments', 'Segmentele a, b, c cap la cap', body, [], notes, run, { summary });
 }
 
 module.exports = { triangle };
