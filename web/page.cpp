@@ -21,7 +21,8 @@ EM_JS(int, page_title, (char* buffer, int capacity),
       { return stringToUTF8(Module.exercitiiPage.title, buffer, capacity); });
 EM_JS(void, page_set_contract, (const char* json),
       { Module.exercitiiPage.setContract(UTF8ToString(json)); });
-EM_JS(int, page_take_key, (), { return Module.exercitiiPage.takeKey(); });
+EM_JS(int, page_take_keys, (std::int32_t * keys, int capacity),
+      { return Module.exercitiiPage.takeKeys(HEAP32, keys >> 2, capacity); });
 EM_ASYNC_JS(int, page_wait_for_keys, (), { return await Module.exercitiiPage.waitForKeys(); });
 EM_JS(void, page_draw,
       (const char* rows, int rows_size, int row, int column, const char* title, int created,
@@ -50,9 +51,6 @@ EM_JS(void, page_event,
 EM_JS(void, page_ending_by_trap, (int ending), { Module.exercitiiPage.endingByTrap(ending); });
 EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
             { await Module.exercitiiPage.showBox(UTF8ToString(title), UTF8ToString(text)); });
-
-// What `page_take_key` gives when no key is waiting.
-constexpr std::int32_t kNoKey = -100;
 
 using exercitii::web::Key;
 using exercitii::web::Window;
@@ -149,7 +147,7 @@ std::string names() {
 }
 
 // What the page and the program share, as JSON: the code of each key that is not a character, by
-// its name; the code of no key; and the names of the endings, the event kinds, the number types
+// its name, and the names of the endings, the event kinds, the number types
 // and the faults, each list in the order of its enum's values, which are the numbers that the
 // program hands over.
 std::string contract() {
@@ -160,8 +158,7 @@ std::string contract() {
     if (!keys.empty()) keys += ',';
     keys += '"' + std::string(n) + "\":" + std::to_string(Key::code(kind));
   }
-  return "{\"keys\":{" + keys + "},\"no_key\":" + std::to_string(kNoKey) +
-         ",\"endings\":" + names<exercitii::Ending>() +
+  return "{\"keys\":{" + keys + "},\"endings\":" + names<exercitii::Ending>() +
          ",\"event_kinds\":" + names<exercitii::EventKind>() +
          ",\"number_types\":" + names<exercitii::NumberType>() +
          ",\"faults\":" + names<exercitii::FaultEvent>() + "}";
@@ -191,9 +188,20 @@ class PageWindow {
     }
   }
 
-  // Hands the window's state to the page, with the text to be said; called whenever the run is
-  // about to wait.
+  // Bytes written to the window, handed to the page in one piece when it draws.
+  void written(std::string_view bytes) { written_ += bytes; }
+
+  // Hands the page the bytes written since the last time.
+  void hand_over() {
+    if (written_.empty()) return;
+    page_output(written_.data(), static_cast<int>(written_.size()));
+    written_.clear();
+  }
+
+  // Hands the window's state to the page, with what was written and the text to be said; called
+  // whenever the run is about to wait.
   void draw() {
+    hand_over();
     const std::string rows = window_.screen().text();
     page_draw(rows.data(), static_cast<int>(rows.size()), window_.screen().cursor_row(),
               window_.screen().cursor_column(), window_.title().c_str(), window_.created() ? 1 : 0,
@@ -204,24 +212,32 @@ class PageWindow {
  private:
   Window window_;
   std::string spoken_;
+  std::string written_;
 };
 
+// The keys typed, taken from the page a batch at a time.
 class PageKeys : public exercitii::web::KeySource {
  public:
   explicit PageKeys(PageWindow& w) : window_(w) {}
   bool next(exercitii::web::Key& key) override {
-    std::int32_t code = page_take_key();
-    while (code == kNoKey) {
+    while (next_ == size_) {
+      next_ = 0;
+      size_ =
+          static_cast<std::size_t>(page_take_keys(keys_.data(), static_cast<int>(keys_.size())));
+      if (size_ > 0) break;
       window_.draw();
       if (page_wait_for_keys() != 0) return false;
-      code = page_take_key();
     }
-    key = exercitii::web::Key::from_code(code);
+    key = exercitii::web::Key::from_code(keys_[next_]);
+    ++next_;
     return true;
   }
 
  private:
   PageWindow& window_;
+  std::array<std::int32_t, 4096> keys_{};
+  std::size_t next_ = 0;
+  std::size_t size_ = 0;
 };
 
 // The window's input, each line that the program takes said as it was echoed.
@@ -247,7 +263,7 @@ class PageOutput : public exercitii::OutputStream {
     const std::uint64_t before = w.screen().beeps();
     w.output(bytes);
     window_.say(bytes);
-    page_output(bytes.data(), static_cast<int>(bytes.size()));
+    window_.written(bytes);
     const std::uint64_t beeps = w.screen().beeps() - before;
     if (beeps > 0) page_beep(static_cast<int>(beeps));
   }
@@ -317,6 +333,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   con.set_observer(&events);
   const Outcome outcome = run_session(con);
   if (outcome.ending == Ending::integer_divide_fault) {
+    window.hand_over();
     page_ending_by_trap(static_cast<int>(outcome.ending));
     __builtin_trap();
   }

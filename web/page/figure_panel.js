@@ -11,7 +11,7 @@ module.exports = (() => {
   // the figure keeps its answer and says what it shows.
   const MAX_EVENTS = 100000;
   // The time between the end of a drawing and the next, as a multiple of the drawing's time.
-  const REST = 4;
+  const REST = 8;
 
   const panel = document.getElementById('side-panel');
   panel.classList.add('figure-panel');

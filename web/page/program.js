@@ -44,7 +44,7 @@ module.exports = (() => {
   // The program takes the keys waiting in slices of about this many milliseconds, drawing the
   // window and letting the page take events between them, so that a long paste shows how far
   // it has come.
-  const SLICE_MS = 50;
+  const SLICE_MS = 100;
   const INACTIVE_HINT =
     'Programul s-a terminat. Inchideti fereastra (\u00d7) pentru o rulare noua.';
 
@@ -148,14 +148,16 @@ module.exports = (() => {
       }
     }
 
-    // The next key for the program, or its code for no key when none waits or the slice is over.
-    takeKey() {
-      if (this.queue.empty) return this.contract.no_key;
-      this.taken += 1;
-      if (this.taken % 1024 === 0 && performance.now() - this.sliceStart > SLICE_MS) {
-        return this.contract.no_key;
+    // Puts the next keys for the program into `heap` from index `at` on, at most `capacity` of
+    // them, and gives how many: none when none waits or the slice is over.
+    takeKeys(heap, at, capacity) {
+      if (performance.now() - this.sliceStart > SLICE_MS) return 0;
+      let n = 0;
+      while (n < capacity && !this.queue.empty) {
+        heap[at + n] = this.code(this.queue.take());
+        n += 1;
       }
-      return this.code(this.queue.take());
+      return n;
     }
 
     // The program waits for keys: at once when none waits; after a turn of the page's events
@@ -163,7 +165,6 @@ module.exports = (() => {
     waitForKeys() {
       return new Promise((resolve) => {
         const go = () => {
-          this.taken = 0;
           this.sliceStart = performance.now();
           resolve(0);
         };
@@ -195,7 +196,7 @@ module.exports = (() => {
         setContract: (text) => {
           this.contract = contractOf(text);
         },
-        takeKey: () => this.takeKey(),
+        takeKeys: (heap, at, capacity) => this.takeKeys(heap, at, capacity),
         waitForKeys: () => this.waitForKeys(),
         draw: (text, row, column, title, created, spoken) => {
           this.flush();
@@ -222,12 +223,10 @@ module.exports = (() => {
     // A console event with the names of its kind, type and fault in place of the program's numbers.
     named(event) {
       const c = this.contract;
-      return {
-        ...event,
-        kind: named(c.event_kinds, event.kind, 'the event kind'),
-        type: named(c.number_types, event.type, 'the number type'),
-        fault: named(c.faults, event.fault, 'the fault'),
-      };
+      event.kind = named(c.event_kinds, event.kind, 'the event kind');
+      event.type = named(c.number_types, event.type, 'the number type');
+      event.fault = named(c.faults, event.fault, 'the fault');
+      return event;
     }
 
     event(event) {
@@ -258,7 +257,6 @@ module.exports = (() => {
     async start() {
       emit('run-start', { run: this.number });
       this.module = await createExercitii({ exercitiiPage: this.side() });
-      this.taken = 0;
       this.sliceStart = performance.now();
       this.window.focus();
       let result;
