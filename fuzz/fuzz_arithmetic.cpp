@@ -19,8 +19,8 @@
 #include <optional>
 #include <string>
 
-#include "numbers/extended_soft.h"
-#include "numbers/extended_x87.h"
+#include "numbers/ext_software.h"
+#include "numbers/ext_x87.h"
 #include "numbers/faults.h"
 #include "numbers/single.h"
 #include "verify/extended_diff.h"
@@ -28,7 +28,7 @@
 namespace {
 
 using exercitii::RealFault;
-using exercitii::soft::Extended;
+using exercitii::ext80::Extended;
 using HardExt = exercitii::x87::Ext;
 using SoftExt = exercitii::software::Ext;
 namespace verify = exercitii::verify;
@@ -220,7 +220,7 @@ class Machine {
   void extra(Extra op) {
     const Extended a = operand();
     // `Ext` is given only the values that arithmetic makes: no signaling NaN.
-    if (exercitii::soft::is_signaling(a)) return;
+    if (exercitii::ext80::is_signaling(a)) return;
     switch (op) {
       case Extra::negate:
         compare("-x", a, a, [](auto x, auto) { return ext(-x); });
@@ -256,8 +256,8 @@ class Machine {
         // The sum and product that give nothing beyond the range serve the reading of digits:
         // their operands are finite.
         const Extended b = operand();
-        if (exercitii::soft::exponent_field(a) == 0x7FFF ||
-            exercitii::soft::exponent_field(b) == 0x7FFF) {
+        if (exercitii::ext80::exponent_field(a) == 0x7FFF ||
+            exercitii::ext80::exponent_field(b) == 0x7FFF) {
           break;
         }
         if (op == Extra::finite_sum) {
@@ -275,7 +275,7 @@ class Machine {
         });
         break;
       case Extra::binary_exponent:
-        if (exercitii::soft::exponent_field(a) == 0x7FFF || exercitii::soft::is_zero(a)) break;
+        if (exercitii::ext80::exponent_field(a) == 0x7FFF || exercitii::ext80::is_zero(a)) break;
         compare("the binary exponent of x", a, a, [](auto x, auto) {
           return number(static_cast<std::uint32_t>(binary_exponent(x)));
         });

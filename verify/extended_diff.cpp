@@ -4,14 +4,14 @@
 #include <iomanip>
 #include <sstream>
 
-#include "numbers/extended_soft.h"
-#include "numbers/extended_x87.h"
+#include "numbers/ext_software.h"
+#include "numbers/ext_x87.h"
 
 namespace exercitii::verify {
 
 namespace {
 
-using soft::Extended;
+using ext80::Extended;
 using x87::Hardware;
 
 Hardware to_hardware(Extended x) {
@@ -36,9 +36,9 @@ unsigned status_flags() {
   std::uint16_t status = 0;
   asm volatile("fnstsw %0" : "=am"(status)::"memory");
   unsigned flags = 0;
-  if ((status & kStatusInvalid) != 0) flags |= soft::kInvalid;
-  if ((status & kStatusZeroDivide) != 0) flags |= soft::kDivideByZero;
-  if ((status & kStatusOverflow) != 0) flags |= soft::kOverflow;
+  if ((status & kStatusInvalid) != 0) flags |= ext80::kInvalid;
+  if ((status & kStatusZeroDivide) != 0) flags |= ext80::kDivideByZero;
+  if ((status & kStatusOverflow) != 0) flags |= ext80::kOverflow;
   return flags;
 }
 
@@ -95,7 +95,7 @@ int thrown_by_ext(Operation op, const Operands& in, E a, E b) {
 
 bool ext_can_hold(Operation op, const Operands& in) {
   if (is_widening(op)) return true;
-  return !soft::is_signaling(in.a) && !(is_binary(op) && soft::is_signaling(in.b));
+  return !ext80::is_signaling(in.a) && !(is_binary(op) && ext80::is_signaling(in.b));
 }
 
 }  // namespace
@@ -155,10 +155,10 @@ bool is_widening(Operation op) {
 }
 
 Extended canonical(Extended x) {
-  if (soft::exponent_field(x) == 0) {
-    x.significand &= ~soft::kIntegerBit;
+  if (ext80::exponent_field(x) == 0) {
+    x.significand &= ~ext80::kIntegerBit;
   } else {
-    x.significand |= soft::kIntegerBit;
+    x.significand |= ext80::kIntegerBit;
   }
   return x;
 }
@@ -168,47 +168,47 @@ Outcome run_software(Operation op, const Operands& in) {
   unsigned& f = o.flags;
   switch (op) {
     case Operation::add:
-      set_extended(o, soft::add(in.a, in.b, f));
+      set_extended(o, ext80::add(in.a, in.b, f));
       break;
     case Operation::subtract:
-      set_extended(o, soft::subtract(in.a, in.b, f));
+      set_extended(o, ext80::subtract(in.a, in.b, f));
       break;
     case Operation::multiply:
-      set_extended(o, soft::multiply(in.a, in.b, f));
+      set_extended(o, ext80::multiply(in.a, in.b, f));
       break;
     case Operation::divide:
-      set_extended(o, soft::divide(in.a, in.b, f));
+      set_extended(o, ext80::divide(in.a, in.b, f));
       break;
     case Operation::square_root:
-      set_extended(o, soft::square_root(in.a, f));
+      set_extended(o, ext80::square_root(in.a, f));
       break;
     case Operation::to_single:
-      o.bits = soft::to_single_bits(in.a, f);
+      o.bits = ext80::to_single_bits(in.a, f);
       break;
     case Operation::to_double:
-      o.bits = soft::to_double_bits(in.a, f);
+      o.bits = ext80::to_double_bits(in.a, f);
       break;
     case Operation::to_int64:
-      o.bits = static_cast<std::uint64_t>(soft::to_int64_truncated(in.a, f));
+      o.bits = static_cast<std::uint64_t>(ext80::to_int64_truncated(in.a, f));
       break;
     case Operation::equal:
-      o.bits = soft::equal(in.a, in.b, f) ? 1 : 0;
+      o.bits = ext80::equal(in.a, in.b, f) ? 1 : 0;
       break;
     case Operation::less:
-      o.bits = soft::less(in.a, in.b, f) ? 1 : 0;
+      o.bits = ext80::less(in.a, in.b, f) ? 1 : 0;
       break;
     case Operation::less_equal:
-      o.bits = soft::less_equal(in.a, in.b, f) ? 1 : 0;
+      o.bits = ext80::less_equal(in.a, in.b, f) ? 1 : 0;
       break;
     case Operation::from_int32:
-      set_extended(o,
-                   soft::from_int64(static_cast<std::int32_t>(static_cast<std::uint32_t>(in.raw))));
+      set_extended(
+          o, ext80::from_int64(static_cast<std::int32_t>(static_cast<std::uint32_t>(in.raw))));
       break;
     case Operation::from_single:
-      set_extended(o, soft::from_single_bits(static_cast<std::uint32_t>(in.raw), f));
+      set_extended(o, ext80::from_single_bits(static_cast<std::uint32_t>(in.raw), f));
       break;
     case Operation::from_double:
-      set_extended(o, soft::from_double_bits(in.raw, f));
+      set_extended(o, ext80::from_double_bits(in.raw, f));
       break;
   }
   if (ext_can_hold(op, in)) {
@@ -268,7 +268,7 @@ Outcome run_hardware(Operation op, const Operands& in) {
       const Hardware a = va;
       const Hardware b = vb;
       if (__builtin_isunordered(a, b)) {
-        o.flags |= soft::kInvalid;
+        o.flags |= ext80::kInvalid;
       } else if (op == Operation::equal) {
         o.bits = a == b ? 1 : 0;
       } else if (op == Operation::less) {
@@ -367,20 +367,20 @@ const std::vector<Extended>& powers_of_ten() {
     std::vector<Extended> t;
     for (std::int32_t k = 0; k <= 4932; ++k) {
       unsigned flags = 0;
-      Extended result = soft::from_int64(1);
-      Extended base = soft::from_int64(10);
+      Extended result = ext80::from_int64(1);
+      Extended base = ext80::from_int64(10);
       std::int32_t count = k;
       while (count != 0) {
         if (count % 2 == 0) {
-          base = soft::multiply(base, base, flags);
+          base = ext80::multiply(base, base, flags);
           count /= 2;
         } else {
-          result = soft::multiply(base, result, flags);
+          result = ext80::multiply(base, result, flags);
           count -= 1;
         }
       }
       t.push_back(result);
-      t.push_back(soft::divide(soft::from_int64(1), result, flags));
+      t.push_back(ext80::divide(ext80::from_int64(1), result, flags));
     }
     return t;
   }();
@@ -407,17 +407,18 @@ std::uint64_t Generator::significand_pattern() {
     case 2:
       return ~std::uint64_t{0};
     case 3:  // the integer bit and a few low bits
-      return soft::kIntegerBit | (r >> (40 + random() % 24));
+      return ext80::kIntegerBit | (r >> (40 + random() % 24));
     case 4:  // a single bit below the integer bit
-      return soft::kIntegerBit | (std::uint64_t{1} << (random() % 63));
+      return ext80::kIntegerBit | (std::uint64_t{1} << (random() % 63));
     case 5:  // a run of ones then zeros, or zeros then ones
       return (random() & 1) != 0 ? ~std::uint64_t{0} << (random() % 64)
-                                 : soft::kIntegerBit | (~std::uint64_t{0} >> (1 + random() % 63));
+                                 : ext80::kIntegerBit | (~std::uint64_t{0} >> (1 + random() % 63));
     case 6:  // around the rounding point of a single or a double
-      return soft::kIntegerBit | (r & ((std::uint64_t{1} << ((random() & 1) != 0 ? 41 : 12)) - 1)) |
+      return ext80::kIntegerBit |
+             (r & ((std::uint64_t{1} << ((random() & 1) != 0 ? 41 : 12)) - 1)) |
              ((random() & 1) != 0 ? (std::uint64_t{1} << 39) : (std::uint64_t{1} << 10));
     default:
-      return soft::kIntegerBit;
+      return ext80::kIntegerBit;
   }
 }
 
@@ -429,13 +430,13 @@ Extended Generator::value() {
         case 0:
           return make(negative, 0, 0);
         case 1:
-          return make(negative, 0x7FFF, soft::kIntegerBit);
+          return make(negative, 0x7FFF, ext80::kIntegerBit);
         case 2:  // quiet NaN, any payload
-          return make(negative, 0x7FFF, soft::kIntegerBit | soft::kQuietBit | (random() >> 2));
+          return make(negative, 0x7FFF, ext80::kIntegerBit | ext80::kQuietBit | (random() >> 2));
         default: {  // signaling NaN
           std::uint64_t payload = random() >> (2 + random() % 62);
           if (payload == 0) payload = 1;
-          return make(negative, 0x7FFF, soft::kIntegerBit | payload);
+          return make(negative, 0x7FFF, ext80::kIntegerBit | payload);
         }
       }
     }
@@ -462,41 +463,41 @@ Extended Generator::value() {
     case 7: {
       const int width = static_cast<int>(random() % 64);
       const std::int64_t v = static_cast<std::int64_t>(random() >> (63 - width) >> 1);
-      return soft::from_int64(negative ? -v : v);
+      return ext80::from_int64(negative ? -v : v);
     }
     case 8: {
       unsigned flags = 0;
-      return soft::from_single_bits(
+      return ext80::from_single_bits(
           (static_cast<std::uint32_t>(random()) & 0x7F7FFFFFU) | (negative ? 0x80000000U : 0U),
           flags);
     }
     case 9: {
       unsigned flags = 0;
-      return soft::from_double_bits(random() & 0x7FEFFFFFFFFFFFFFU, flags);
+      return ext80::from_double_bits(random() & 0x7FEFFFFFFFFFFFFFU, flags);
     }
     case 10: {
       const auto& p = powers_of_ten();
       const Extended x = p[random() % p.size()];
-      return negative ? soft::negate(x) : x;
+      return negative ? ext80::negate(x) : x;
     }
     case 11: {  // a decimal literal as the reader makes it: digits by v * 10 + d, then scaled
       unsigned flags = 0;
-      const Extended ten = soft::from_int64(10);
-      Extended v = soft::from_int64(0);
+      const Extended ten = ext80::from_int64(10);
+      Extended v = ext80::from_int64(0);
       const int digits = 1 + static_cast<int>(random() % 30);
       for (int d = 0; d < digits; ++d) {
-        v = soft::add(soft::multiply(v, ten, flags),
-                      soft::from_int64(static_cast<std::int64_t>(random() % 10)), flags);
+        v = ext80::add(ext80::multiply(v, ten, flags),
+                       ext80::from_int64(static_cast<std::int64_t>(random() % 10)), flags);
       }
       const auto& p = powers_of_ten();
       const std::size_t k = (random() & 1) != 0 ? random() % 64 : random() % (p.size() / 2);
       const Extended power = p[2 * k];
-      v = (random() & 1) != 0 ? soft::divide(v, power, flags) : soft::multiply(v, power, flags);
-      return negative ? soft::negate(v) : v;
+      v = (random() & 1) != 0 ? ext80::divide(v, power, flags) : ext80::multiply(v, power, flags);
+      return negative ? ext80::negate(v) : v;
     }
     default:
       return make(negative, static_cast<std::int32_t>(random() % 0x7FFF),
-                  random() | soft::kIntegerBit);
+                  random() | ext80::kIntegerBit);
   }
 }
 
@@ -504,13 +505,13 @@ Extended Generator::value() {
 // the same value with either sign.
 Extended Generator::near(Extended x) {
   const bool negative = (random() & 1) != 0;
-  const std::int32_t e = soft::exponent_field(x);
+  const std::int32_t e = ext80::exponent_field(x);
   static constexpr std::int32_t kShifts[] = {0,   0,  1,   -1, 2,   -2, 3,   -3, 31,  -31, 32,
                                              -32, 63, -63, 64, -64, 65, -65, 66, -66, 127, -128};
   const std::int32_t shifted = e + kShifts[random() % (sizeof kShifts / sizeof kShifts[0])];
   switch (random() % 6) {
     case 0:
-      return negative ? soft::negate(x) : x;
+      return negative ? ext80::negate(x) : x;
     case 1:  // a few units of the last place away
       return make(negative, e, x.significand + (random() % 5) - 2);
     case 2:
@@ -518,7 +519,7 @@ Extended Generator::near(Extended x) {
     case 3:
       return make(negative, shifted, significand_pattern());
     case 4:
-      return make(negative, shifted, ~x.significand | soft::kIntegerBit);
+      return make(negative, shifted, ~x.significand | ext80::kIntegerBit);
     default:
       return value();
   }
@@ -583,18 +584,18 @@ const std::vector<Extended>& edge_values() {
         {0x0000, 0},                    // zero
         {0x0000, 1},                    // smallest subnormal
         {0x0000, 0x7FFFFFFFFFFFFFFFU},  // largest subnormal
-        {0x0001, soft::kIntegerBit},    // smallest normal
+        {0x0001, ext80::kIntegerBit},   // smallest normal
         {0x0001, 0x8000000000000001U},
-        {kBias - 1, soft::kIntegerBit},    // 1/2
-        {kBias, soft::kIntegerBit},        // 1
+        {kBias - 1, ext80::kIntegerBit},   // 1/2
+        {kBias, ext80::kIntegerBit},       // 1
         {kBias, 0x8000000000000001U},      // 1 + ulp
         {kBias, 0xFFFFFFFFFFFFFFFFU},      // 2 - ulp
         {kBias + 1, 0xC000000000000000U},  // 3
         {kBias + 3, 0xA000000000000000U},  // 10
         {kBias - 2, 0xAAAAAAAAAAAAAAABU},  // 1/3
         {0x7FFE, 0xFFFFFFFFFFFFFFFFU},     // largest finite
-        {0x7FFE, soft::kIntegerBit},
-        {0x7FFF, soft::kIntegerBit},    // infinity
+        {0x7FFE, ext80::kIntegerBit},
+        {0x7FFF, ext80::kIntegerBit},   // infinity
         {0x7FFF, 0xC000000000000000U},  // quiet NaN
         {0x7FFF, 0xC000000000000001U},
         {0x7FFF, 0x8000000000000001U},  // signaling NaN
@@ -602,29 +603,29 @@ const std::vector<Extended>& edge_values() {
         {kBias + 127, 0xFFFFFF0000000000U},  // largest single
         {kBias + 127, 0xFFFFFF7FFFFFFFFFU},  // below its halfway
         {kBias + 127, 0xFFFFFF8000000000U},  // halfway to 2^128
-        {kBias + 128, soft::kIntegerBit},    // 2^128
-        {kBias - 126, soft::kIntegerBit},    // smallest normal single
+        {kBias + 128, ext80::kIntegerBit},   // 2^128
+        {kBias - 126, ext80::kIntegerBit},   // smallest normal single
         {kBias - 127, 0xFFFFFF0000000000U},
-        {kBias - 149, soft::kIntegerBit},  // smallest single
-        {kBias - 150, soft::kIntegerBit},  // half of it
+        {kBias - 149, ext80::kIntegerBit},  // smallest single
+        {kBias - 150, ext80::kIntegerBit},  // half of it
         {kBias - 150, 0x8000000000000001U},
         {kBias - 151, 0xFFFFFFFFFFFFFFFFU},
         {kBias + 1023, 0xFFFFFFFFFFFFF800U},  // largest double
         {kBias + 1023, 0xFFFFFFFFFFFFFC00U},  // halfway to 2^1024
-        {kBias - 1074, soft::kIntegerBit},    // smallest double
-        {kBias - 1075, soft::kIntegerBit},
+        {kBias - 1074, ext80::kIntegerBit},   // smallest double
+        {kBias - 1075, ext80::kIntegerBit},
         {kBias - 1022, 0xFFFFFFFFFFFFF800U},
         {kBias + 62, 0xFFFFFFFFFFFFFFFFU},  // 2^63 - 1
-        {kBias + 63, soft::kIntegerBit},    // 2^63
+        {kBias + 63, ext80::kIntegerBit},   // 2^63
         {kBias + 63, 0x8000000000000001U},
-        {kBias + 64, soft::kIntegerBit},    // 2^64
-        {kBias + 23, soft::kIntegerBit},    // 2^24
+        {kBias + 64, ext80::kIntegerBit},   // 2^64
+        {kBias + 23, ext80::kIntegerBit},   // 2^24
         {kBias + 24, 0x8000008000000000U},  // 2^25 + 1
     };
     std::vector<Extended> all;
     for (const Extended x : positive) {
       all.push_back(x);
-      all.push_back(soft::negate(x));
+      all.push_back(ext80::negate(x));
     }
     return all;
   }();

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "numbers/soft_extended.h"
+#include "numbers/ext80/ext80.h"
 
 namespace exercitii::verify {
 
@@ -57,8 +57,8 @@ bool is_binary(Operation op);
 bool is_widening(Operation op);
 
 struct Operands {
-  soft::Extended a;
-  soft::Extended b;
+  ext80::Extended a;
+  ext80::Extended b;
   std::uint64_t raw = 0;
 };
 
@@ -78,7 +78,7 @@ struct Mismatch {
   Outcome hardware;
 };
 
-soft::Extended canonical(soft::Extended x);
+ext80::Extended canonical(ext80::Extended x);
 
 Outcome run_software(Operation op, const Operands& operands);
 Outcome run_hardware(Operation op, const Operands& operands);
@@ -97,14 +97,14 @@ class Generator {
   std::uint64_t random();
 
  private:
-  soft::Extended value();
-  soft::Extended near(soft::Extended x);
+  ext80::Extended value();
+  ext80::Extended near(ext80::Extended x);
   std::uint64_t significand_pattern();
   std::uint64_t raw(Operation op);
   std::uint64_t state_;
 };
 
-const std::vector<soft::Extended>& edge_values();
+const std::vector<ext80::Extended>& edge_values();
 // Source bits for the widenings: every edge of the int32, single and double formats.
 const std::vector<std::uint64_t>& edge_raw(Operation op);
 

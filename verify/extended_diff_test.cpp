@@ -34,12 +34,12 @@ TEST_P(SoftExtendedAgrees, EveryPairOfEdgeValues) {
       expect_same({{}, {}, raw});
     return;
   }
-  for (const soft::Extended a : edge_values()) {
+  for (const ext80::Extended a : edge_values()) {
     if (!is_binary(op())) {
       expect_same({a, {}, 0});
       continue;
     }
-    for (const soft::Extended b : edge_values())
+    for (const ext80::Extended b : edge_values())
       expect_same({a, b, 0});
   }
 }
@@ -60,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(Operations, SoftExtendedAgrees,
 // Operands from arbitrary bytes are made canonical before either implementation sees them.
 TEST(CanonicalOperands, IntegerBitFollowsTheExponent) {
   EXPECT_EQ(canonical({0x3FFF, 0x0000000000000001U}),
-            (soft::Extended{0x3FFF, 0x8000000000000001U}));
+            (ext80::Extended{0x3FFF, 0x8000000000000001U}));
   EXPECT_EQ(canonical({0x8000, 0x8000000000000001U}),
-            (soft::Extended{0x8000, 0x0000000000000001U}));
-  EXPECT_EQ(canonical({0x7FFF, 0}), (soft::Extended{0x7FFF, 0x8000000000000000U}));
+            (ext80::Extended{0x8000, 0x0000000000000001U}));
+  EXPECT_EQ(canonical({0x7FFF, 0}), (ext80::Extended{0x7FFF, 0x8000000000000000U}));
 }
 
 }  // namespace

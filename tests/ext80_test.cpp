@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "numbers/soft_extended.h"
+#include "numbers/ext80/ext80.h"
 
-namespace exercitii::soft {
+namespace exercitii::ext80 {
 namespace {
 
 constexpr Extended kPlusZero = {0x0000, 0};
@@ -176,4 +176,4 @@ TEST(SoftExtended, TruncationToSixtyFourBits) {
 }
 
 }  // namespace
-}  // namespace exercitii::soft
+}  // namespace exercitii::ext80
