@@ -39,11 +39,12 @@
 //
 // Where the two may differ: only on encodings that no operation of the program makes, a
 // signaling NaN (every NaN made is quiet, and a read never gives a NaN) and the encodings that
-// the x87 unit refuses (from `from_bits` alone). There the unit's and the software format's bare
-// results and flags still agree, but which fault `Ext` throws may not: the x87 store of a
-// signaling NaN stores it quiet without a fault, the software one throws the invalid operation,
-// and the tests of a value (`is_nan()` and the rest) look at the encoding in software. The
-// differential check (verify/) compares the faults of `Ext` on every other value.
+// the x87 unit refuses (unnormals, pseudo-zeros, pseudo-infinities, pseudo-NaNs, which only
+// `from_bits` makes). On those the bare results and flags of the unit and of the software format
+// still agree, but not the faults thrown: the software `Ext` throws the invalid operation that
+// the format raises (the store of a signaling NaN too, which the x87 `Ext` stores quiet), where
+// the x87 one, which tells a fault from the operands and the result, throws none. The
+// differential check (verify/operands.h, `ext_faults_agree`) compares the faults everywhere else.
 #pragma once
 
 #include "numbers/single.h"

@@ -66,10 +66,12 @@ namespace detail {
              : subtract_magnitudes(sign_of(a), unpack_normal(a), unpack_normal(b), flags);
 }
 
-// a + b, or a - b when `subtract` is set, for operands that are not both normal: the NaNs, the
-// infinities, the zeros and the subnormals.
+// a + b, or a - b when `subtract` is set, for operands that are not both normal: the refused
+// encodings, the NaNs, the infinities, the zeros and the subnormals. A value plus a zero keeps its
+// encoding, save a pseudo-denormal's.
 [[gnu::noinline]] inline Extended add_special(Extended a, Extended b, bool subtract,
                                               unsigned& flags) {
+  if (is_unsupported(a) || is_unsupported(b)) return invalid(flags);
   if (is_nan(a) || is_nan(b)) return propagate_nan(a, b, flags);
   if (subtract) b = negate(b);
   const bool sign_a = sign_of(a);
@@ -79,8 +81,8 @@ namespace detail {
     return is_infinite(a) ? a : b;
   }
   if (is_zero(a) && is_zero(b)) return zero(sign_a && sign_b);
-  if (is_zero(a)) return b;
-  if (is_zero(b)) return a;
+  if (is_zero(a)) return canonical_value(b);
+  if (is_zero(b)) return canonical_value(a);
   return sign_a == sign_b ? add_magnitudes(sign_a, unpack(a), unpack(b), flags)
                           : subtract_magnitudes(sign_a, unpack(a), unpack(b), flags);
 }

@@ -49,6 +49,7 @@ namespace detail {
 [[gnu::always_inline]] inline Extended divide(Extended a, Extended b, unsigned& flags) {
   const bool sign = sign_of(a) != sign_of(b);
   if (!detail::both_normal(a, b)) [[unlikely]] {
+    if (is_unsupported(a) || is_unsupported(b)) return detail::invalid(flags);
     if (is_nan(a) || is_nan(b)) return detail::propagate_nan(a, b, flags);
     if (is_infinite(a)) return is_infinite(b) ? detail::invalid(flags) : detail::infinity(sign);
     if (is_infinite(b)) return detail::zero(sign);

@@ -3,8 +3,11 @@
 // giving the bits and the fault flags that the x87 arithmetic unit gives (rounding to nearest,
 // ties to even, on the full 64-bit significand).
 //
-// Operands are canonical encodings: a nonzero exponent field has the integer bit set, a zero one
-// has it clear. Every result is canonical, so values made by these operations stay in the set.
+// Every encoding is taken as the unit takes it. A canonical one has the integer bit set with a
+// nonzero exponent field and clear with a zero one; every result is canonical. Of the others, a
+// pseudo-denormal (exponent field zero, integer bit set) stands for its value, and the rest
+// (unnormals, pseudo-zeros, pseudo-infinities, pseudo-NaNs) are refused: any operation on one is
+// the invalid operation and gives the default NaN, the integer indefinite or "unordered".
 // Faults are not thrown here: each operation ors the faults it raises into `flags`, as the
 // arithmetic unit sets its sticky status bits, and the caller decides what a fault does.
 //

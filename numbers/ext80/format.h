@@ -42,6 +42,14 @@ constexpr bool is_zero(Extended a) {
 constexpr bool is_signaling(Extended a) {
   return is_nan(a) && (a.significand & kQuietBit) == 0;
 }
+// The encodings that the unit refuses as operands: a nonzero exponent field with the integer bit
+// clear (an unnormal, a pseudo-zero, a pseudo-infinity or a pseudo-NaN). Every operation on one is
+// the invalid operation, whatever the other operand. A zero exponent field with the integer bit
+// set (a pseudo-denormal) is taken for its value, that of the same significand with the
+// exponent field 1.
+constexpr bool is_unsupported(Extended a) {
+  return exponent_field(a) != 0 && (a.significand & kIntegerBit) == 0;
+}
 constexpr Extended negate(Extended a) {
   return {static_cast<std::uint16_t>(a.sign_exponent ^ kSignBit), a.significand};
 }

@@ -1,5 +1,5 @@
 // The internals that every operation shares: an operand taken apart and a result put together,
-// the special results, and the handling of NaN operands.
+// the special results, and the handling of NaN operands and refused encodings.
 #pragma once
 
 #include <bit>
@@ -10,7 +10,8 @@
 namespace exercitii::ext80::detail {
 
 // A finite nonzero operand taken apart once: value = significand / 2^63 * 2^(exponent - bias),
-// with the integer bit set. A subnormal is normalized, so its exponent may be zero or below.
+// with the integer bit set. A subnormal is normalized, so its exponent may be zero or below; a
+// pseudo-denormal comes out with the exponent 1, its value. Not for a refused encoding.
 struct Unpacked {
   bool sign;
   std::int32_t exponent;
@@ -47,11 +48,20 @@ constexpr Extended infinity(bool sign) {
   return pack(sign, kMaxExponent, kIntegerBit);
 }
 
-// Whether both operands are normal numbers (exponent fields 1 to 0x7FFE), the case that needs
-// no special value handled first and no subnormal normalized.
-inline bool both_normal(Extended a, Extended b) {
+// Whether both operands are normal numbers (exponent fields 1 to 0x7FFE, the integer bit set),
+// the case that needs no special value handled first and no subnormal normalized.
+constexpr bool both_normal(Extended a, Extended b) {
   return static_cast<std::uint16_t>(exponent_field(a) - 1U) < kMaxExponent - 1U &&
-         static_cast<std::uint16_t>(exponent_field(b) - 1U) < kMaxExponent - 1U;
+         static_cast<std::uint16_t>(exponent_field(b) - 1U) < kMaxExponent - 1U &&
+         (a.significand & b.significand & kIntegerBit) != 0;
+}
+
+// The encoding that arithmetic gives a value: a pseudo-denormal, the only encoding of a finite
+// value other than the canonical one, takes the exponent field 1 that its value has.
+constexpr Extended canonical_value(Extended a) {
+  if (exponent_field(a) == 0 && (a.significand & kIntegerBit) != 0)
+    return {static_cast<std::uint16_t>(a.sign_exponent | 1U), a.significand};
+  return a;
 }
 
 constexpr Extended quieted(Extended a) {
@@ -63,7 +73,7 @@ constexpr Extended invalid(unsigned& flags) {
   return kDefaultNaN;
 }
 
-// The result of an operation with a NaN operand: a signaling NaN raises the
+// The result of an operation with a NaN operand and no refused one: a signaling NaN raises the
 // invalid operation; of two NaNs the quiet one wins over a signaling one, then the larger
 // significand, then the positive sign; the result is quiet.
 constexpr Extended propagate_nan(Extended a, Extended b, unsigned& flags) {

@@ -14,6 +14,7 @@ namespace exercitii::ext80 {
 [[gnu::always_inline]] inline Extended multiply(Extended a, Extended b, unsigned& flags) {
   const bool sign = sign_of(a) != sign_of(b);
   if (!detail::both_normal(a, b)) [[unlikely]] {
+    if (is_unsupported(a) || is_unsupported(b)) return detail::invalid(flags);
     if (is_nan(a) || is_nan(b)) return detail::propagate_nan(a, b, flags);
     if (is_infinite(a) || is_infinite(b)) {
       return is_zero(a) || is_zero(b) ? detail::invalid(flags) : detail::infinity(sign);

@@ -35,6 +35,7 @@ constexpr void integer_square_root(U128 v, std::uint64_t& root, U128& remainder)
 
 // The correctly rounded square root; a negative operand other than -0 is the invalid operation.
 inline Extended square_root(Extended a, unsigned& flags) {
+  if (is_unsupported(a)) return detail::invalid(flags);
   if (is_nan(a)) return detail::propagate_nan(a, a, flags);
   if (is_zero(a)) return a;
   if (sign_of(a)) return detail::invalid(flags);

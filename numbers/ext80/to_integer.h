@@ -8,11 +8,11 @@
 
 namespace exercitii::ext80 {
 
-// A NaN, an infinity or an integer part outside the 64-bit range is the invalid operation and
-// gives the integer indefinite, -2^63.
+// A NaN, an infinity, a refused encoding or an integer part outside the 64-bit range is the
+// invalid operation and gives the integer indefinite, -2^63.
 constexpr std::int64_t to_int64_truncated(Extended a, unsigned& flags) {
   constexpr std::int64_t kIndefinite = INT64_MIN;
-  if (exponent_field(a) == kMaxExponent) {
+  if (exponent_field(a) == kMaxExponent || is_unsupported(a)) {
     flags |= kInvalid;
     return kIndefinite;
   }

@@ -1,7 +1,8 @@
 // Extended values rounded to single or double: to nearest with ties to even, with the
 // subnormals of the target; a finite value whose rounded magnitude leaves the target's range is
 // the overflow and gives an infinity. A NaN keeps its sign and the leading bits of its payload,
-// and a signaling one is made quiet and raises the invalid operation.
+// and a signaling one is made quiet and raises the invalid operation; a refused encoding is the
+// invalid operation and gives the default NaN.
 #pragma once
 
 #include <cstdint>
@@ -52,8 +53,13 @@ constexpr std::uint64_t narrow_nan(Extended a, Narrow f) {
          (std::uint64_t{1} << (fraction_bits - 1));
 }
 
-// Any value rounded to `f`, the sign in bit `sign_position`.
+// Any value rounded to `f`, the sign in bit `sign_position`; a refused encoding gives the
+// default NaN.
 constexpr std::uint64_t narrow(Extended a, Narrow f, int sign_position, unsigned& flags) {
+  if (is_unsupported(a)) {
+    flags |= kInvalid;
+    a = kDefaultNaN;
+  }
   const std::uint64_t sign = sign_of(a) ? std::uint64_t{1} << sign_position : 0;
   if (is_nan(a)) {
     if (is_signaling(a)) flags |= kInvalid;
@@ -67,10 +73,11 @@ constexpr std::uint64_t narrow(Extended a, Narrow f, int sign_position, unsigned
 }  // namespace detail
 
 [[gnu::always_inline]] constexpr std::uint32_t to_single_bits(Extended a, unsigned& flags) {
-  // Values in the range of the normal singles (exponents -126 to 127) need no special case and
-  // no normalization, and are never subnormal: 24 bits are kept and 40 dropped, constants
-  // rather than a computed count.
-  if (static_cast<std::uint16_t>(exponent_field(a) - (kBias - 126)) <= 253) [[likely]] {
+  // Normal values in the range of the normal singles (exponents -126 to 127) need no special
+  // case and no normalization, and are never subnormal: 24 bits are kept and 40 dropped,
+  // constants rather than a computed count.
+  if (static_cast<std::uint16_t>(exponent_field(a) - (kBias - 126)) <= 253 &&
+      (a.significand & kIntegerBit) != 0) [[likely]] {
     const std::uint64_t sign = sign_of(a) ? std::uint64_t{1} << 31 : 0;
     const std::uint64_t mantissa = detail::round_significand(a.significand, 40);
     return static_cast<std::uint32_t>(
