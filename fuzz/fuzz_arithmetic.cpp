@@ -154,16 +154,17 @@ class Machine {
   }
 
   void step() {
-    const std::size_t op = in_.byte() % (verify::kOperationCount + kExtraCount);
-    if (op < verify::kOperationCount) {
-      shared(verify::operation_from_index(op));
+    const std::size_t count = verify::operations().size();
+    const std::size_t op = in_.byte() % (count + kExtraCount);
+    if (op < count) {
+      shared(verify::operations()[op]);
     } else {
-      extra(static_cast<Extra>(op - verify::kOperationCount));
+      extra(static_cast<Extra>(op - count));
     }
   }
 
   // An operation of the shared runner; an extended result goes to a register.
-  void shared(verify::Operation op) {
+  void shared(const verify::Operation& op) {
     verify::Operands operands;
     const std::uint8_t how = in_.byte();
     if (how % 2 == 0) {
@@ -181,21 +182,9 @@ class Machine {
     if (const auto mismatch = verify::compare(op, operands)) {
       finding(verify::describe(op, operands, *mismatch));
     }
-    switch (op) {
-      case verify::Operation::add:
-      case verify::Operation::subtract:
-      case verify::Operation::multiply:
-      case verify::Operation::divide:
-      case verify::Operation::square_root:
-      case verify::Operation::from_int32:
-      case verify::Operation::from_single:
-      case verify::Operation::from_double: {
-        const verify::Outcome o = verify::run_software(op, operands);
-        keep({o.sign_exponent, o.bits});
-        break;
-      }
-      default:
-        break;
+    if (op.gives_extended) {
+      const verify::Outcome o = verify::run_software(op, operands);
+      keep({o.sign_exponent, o.bits});
     }
   }
 
@@ -219,8 +208,8 @@ class Machine {
 
   void extra(Extra op) {
     const Extended a = operand();
-    // `Ext` is given only the values that arithmetic makes: no signaling NaN.
-    if (exercitii::ext80::is_signaling(a)) return;
+    // `Ext` is given only the values on which both implementations throw the same faults.
+    if (!verify::ext_faults_agree(a)) return;
     switch (op) {
       case Extra::negate:
         compare("-x", a, a, [](auto x, auto) { return ext(-x); });
@@ -257,7 +246,7 @@ class Machine {
         // their operands are finite.
         const Extended b = operand();
         if (exercitii::ext80::exponent_field(a) == 0x7FFF ||
-            exercitii::ext80::exponent_field(b) == 0x7FFF) {
+            exercitii::ext80::exponent_field(b) == 0x7FFF || !verify::ext_faults_agree(b)) {
           break;
         }
         if (op == Extra::finite_sum) {

@@ -12,7 +12,7 @@ namespace {
 
 class SoftExtendedAgrees : public ::testing::TestWithParam<std::size_t> {
  protected:
-  Operation op() const { return operation_from_index(GetParam()); }
+  const Operation& op() const { return operations()[GetParam()]; }
 
   void expect_same(const Operands& operands) {
     const auto mismatch = compare(op(), operands);
@@ -22,7 +22,7 @@ class SoftExtendedAgrees : public ::testing::TestWithParam<std::size_t> {
     }
   }
 
-  void TearDown() override { EXPECT_EQ(mismatches_, 0U) << name(op()); }
+  void TearDown() override { EXPECT_EQ(mismatches_, 0U) << op().name; }
 
  private:
   std::uint64_t mismatches_ = 0;
@@ -30,7 +30,7 @@ class SoftExtendedAgrees : public ::testing::TestWithParam<std::size_t> {
 
 TEST_P(SoftExtendedAgrees, EveryPairOfEdgeValues) {
   if (is_widening(op())) {
-    for (const std::uint64_t raw : edge_raw(op()))
+    for (const std::uint64_t raw : edge_raw(op().takes))
       expect_same({{}, {}, raw});
     return;
   }
@@ -51,13 +51,13 @@ TEST_P(SoftExtendedAgrees, RandomOperandsOfTheClass) {
 }
 
 std::string test_name(const ::testing::TestParamInfo<std::size_t>& info) {
-  return name(operation_from_index(info.param));
+  return operations()[info.param].name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, SoftExtendedAgrees,
-                         ::testing::Range<std::size_t>(0, kOperationCount), test_name);
+                         ::testing::Range<std::size_t>(0, operations().size()), test_name);
 
-// Operands from arbitrary bytes are made canonical before either implementation sees them.
+// Operands from arbitrary bytes, made canonical, are values that arithmetic can make.
 TEST(CanonicalOperands, IntegerBitFollowsTheExponent) {
   EXPECT_EQ(canonical({0x3FFF, 0x0000000000000001U}),
             (ext80::Extended{0x3FFF, 0x8000000000000001U}));
