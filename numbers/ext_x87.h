@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 #include "numbers/faults.h"
 #include "numbers/integers.h"
@@ -45,7 +46,11 @@ class Ext {
   constexpr bool is_nan() const { return __builtin_isnan(v_); }
   constexpr bool is_finite() const { return __builtin_isfinite(v_); }
   constexpr bool is_zero() const { return v_ == 0.0L; }
-  constexpr bool sign_bit() const { return __builtin_signbit(v_); }
+  // The sign from the encoding where a compiler has no constant signbit; the unit's test else.
+  constexpr bool sign_bit() const {
+    if (std::is_constant_evaluated()) return (sign_exponent() & 0x8000U) != 0;
+    return std::signbit(v_);
+  }
 
   // The hardware value itself, for the check that compares this implementation with the other.
   constexpr explicit Ext(long double v) : v_(v) {}
