@@ -352,7 +352,7 @@ describe('phone held upright', () => {
 describe('speed', () => {
   // The longest typed inputs: the time from the last Enter to the answer, against the terminal
   // program on the same input.
-  const cases = [['19', '33554430'], ['13', '16777215']];
+  const cases = [['19', '33554430'], ['13', '16777215'], ['13', '1000000']];
   for (const lines of cases) {
     test(`choice ${lines[0]} with ${lines[1]}: the answer and its time`, async () => {
       const native = await terminalRun(lines);
