@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "exercises/whole_numbers/sums_of_two_squares.h"
+#include "exercises/whole_numbers/19_sums_of_two_squares.h"
 
 namespace exercitii {
 namespace {

@@ -28,7 +28,4 @@ Outcome run_session(Console& con);
 // The exercise or screen of choice `n`; nothing happens for a choice that selects nothing.
 void dispatch(Console& con, Int16 n);
 
-// The credits screen of the hidden choice 25.
-void credits(Console& con);
-
 }  // namespace exercitii

@@ -179,6 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "18\n7\n0\n",
                  {"read int16 18", "prompt a=", "read int16 7", "prompt b=", "read int16 0",
                   "fault integer_divide"}},
+        // A leading zero's quotient leaves r at its start, a zero without sign, also when the
+        // zero read is negative.
+        EventRun{
+            "RatioAfterNegativeZero",
+            "24\n2\n-0\n5\n",
+            {"read int16 24", "prompt n=", "read single 40000000 2", "write [a[] single 00000000 0",
+             "prompt a[0]=", "read single 80000000 0", "write [a[] single 3f800000 1",
+             "prompt a[1]=", "read single 40a00000 5", "write [RAP=] single 00000000 0"}},
         // The end of the input at the first read of the exercise.
         EventRun{"EndOfInput",
                  "11\n",

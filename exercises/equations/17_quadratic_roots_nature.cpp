@@ -1,3 +1,4 @@
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -9,12 +10,9 @@ void quadratic_roots_nature(Console& con) {
   Single a;
   Single b;
   Single c;
-  con.write("a=");
-  con.read(a);
-  con.write("b=");
-  con.read(b);
-  con.write("c=");
-  con.read(c);
+  ask(con, "a=", a);
+  ask(con, "b=", b);
+  ask(con, "c=", c);
   const Single d = store(b * b - Ext(4) * a * c);
   if (d < 0) {
     con.write("ecuatia nu are solutii reale");
@@ -22,6 +20,9 @@ void quadratic_roots_nature(Console& con) {
   }
   const Single p = store(Ext(c) / a);
   const Single s = store(-Ext(b) / a);
+  // The verdicts are the program's own texts, byte for byte, slips included: the stray d of
+  // "xd1,x2<0", commas and semicolons mixed, and x1 put above 0 in "x1>0,x2<0" where the other
+  // verdicts for roots of opposite signs put it below.
   if (d == 0) {
     if (s == 0) {
       con.write("x1=x2=0");

@@ -1,3 +1,4 @@
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -7,8 +8,7 @@ namespace exercitii {
 // or five digits makes them a quotient of two or three digits and the 16-bit sum wraps.
 void largest_from_digits(Console& con) {
   Int16 n;
-  con.write("nr=");
-  con.read(n);
+  ask(con, "nr=", n);
   const Int16 c = n % 10;
   n = n / 10;
   const Int16 b = n % 10;

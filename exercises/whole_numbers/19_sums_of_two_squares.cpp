@@ -1,5 +1,6 @@
-#include "exercises/whole_numbers/sums_of_two_squares.h"
+#include "exercises/whole_numbers/19_sums_of_two_squares.h"
 
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -65,8 +66,7 @@ void write_square_pairs(Console& con, Single n) {
 // Every pair of positive whole numbers whose squares add up to the number read.
 void sums_of_two_squares(Console& con) {
   Single n;
-  con.write("nr=");
-  con.read(n);
+  ask(con, "nr=", n);
   write_square_pairs(con, n);
 }
 

@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -12,8 +13,7 @@ namespace {
 template <typename Number, typename Fold>
 void read_loop(Console& con, Int16 n, Int16& i, Number& a, Fold fold) {
   do {
-    con.write("a=");
-    con.read(a);
+    ask(con, "a=", a);
     fold();
     i = i + 1;
   } while (i <= n && i != Int16(INT16_MIN));
@@ -30,12 +30,9 @@ void remainder_count(Console& con) {
   Int16 a;
   Int16 j = 0;
   Int16 i = 1;
-  con.write("n=");
-  con.read(n);
-  con.write("p=");
-  con.read(p);
-  con.write("k=");
-  con.read(k);
+  ask(con, "n=", n);
+  ask(con, "p=", p);
+  ask(con, "k=", k);
   read_loop(con, n, i, a, [&] {
     if (a % p == k) j = j + 1;
   });
@@ -48,8 +45,7 @@ void remainder_count(Console& con) {
 void nonzero_product(Console& con) {
   Int16 n;
   Single a;
-  con.write("n=");
-  con.read(n);
+  ask(con, "n=", n);
   Single p = Single(1);
   Int16 i = 1;
   read_loop(con, n, i, a, [&] {
@@ -65,8 +61,7 @@ void odd_sum_even_product(Console& con) {
   Int16 a;
   Int16 s = 0;
   Int16 p = 1;
-  con.write("n=");
-  con.read(n);
+  ask(con, "n=", n);
   Int16 i = 1;
   read_loop(con, n, i, a, [&] {
     if (i % 2 == 0) {

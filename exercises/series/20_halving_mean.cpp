@@ -1,3 +1,4 @@
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -11,15 +12,12 @@ void halving_mean(Console& con) {
   Single i = Single(2);
   Single a1;
   Single a;
-  con.write("n=");
-  con.read(n);
-  con.write("a=");
-  con.read(a1);
+  ask(con, "n=", n);
+  ask(con, "a=", a1);
   Single p = a1;
   Single last;
   do {
-    con.write("a=");
-    con.read(a);
+    ask(con, "a=", a);
     last = i;
     i = store(i + 1);
     if (a > 0) p = store((p + a) / 2);

@@ -1,3 +1,4 @@
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -9,12 +10,9 @@ void quadratic_equation(Console& con) {
   Single a;
   Single b;
   Single c;
-  con.write("a=");
-  con.read(a);
-  con.write("b=");
-  con.read(b);
-  con.write("c=");
-  con.read(c);
+  ask(con, "a=", a);
+  ask(con, "b=", b);
+  ask(con, "c=", c);
   if (a == 0) {
     if (b != 0) {
       const Single x = store(-Ext(c) / b);
@@ -33,11 +31,13 @@ void quadratic_equation(Console& con) {
   } else if (d == 0) {
     const Single x2 = store(-Ext(b) / (Ext(2) * a));
     const Single x1 = x2;
+    // No "=" stands between "x1=x2" and the root: a double root -1 is written x1=x2-1.
     con.write("x1=x2");
     con.write(x1);
   } else {
     const Single x1 = store((-Ext(b) - con.sqrt(d)) / (Ext(2) * a));
     const Single x2 = store((con.sqrt(d) + -Ext(b)) / (Ext(2) * a));
+    // Nothing separates the value of x1 from "x2=": x1=1x2=2.
     con.write("x1=");
     con.write(x1);
     con.write("x2=");

@@ -1,3 +1,4 @@
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -8,15 +9,13 @@ namespace exercitii {
 void number_from_digits(Console& con) {
   Int16 n;
   Int16 a;
-  con.write("n=");
-  con.read(n);
+  ask(con, "n=", n);
   Int32 m = 0;
   Int16 i = 1;
   // For a count of 32767 the position after the last one wraps to -32768, which would pass the
   // test forever: the loop ends there instead, after 32767 digits.
   do {
-    con.write("a=");
-    con.read(a);
+    ask(con, "a=", a);
     m = m * 10 + a;
     i = i + 1;
   } while (i <= n && i > 0);
@@ -28,8 +27,7 @@ void number_from_digits(Console& con) {
 // digit, and so does every negative number, whose first quotient is not positive.
 void count_digits(Console& con) {
   Int32 n;
-  con.write("n=");
-  con.read(n);
+  ask(con, "n=", n);
   Int32 k = 0;
   do {
     n = n / 10;

@@ -1,3 +1,4 @@
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 #include "exercises/series/steady_passes.h"
 
@@ -16,8 +17,7 @@ void reciprocal_squares_sum(Console& con) {
   Single n;
   Single i = Single(1);
   Single E = Single(0);
-  con.write("n=");
-  con.read(n);
+  ask(con, "n=", n);
   Single last_i;
   Single last_E;
   do {
@@ -42,8 +42,7 @@ void fraction_series_sum(Console& con) {
   Single j = Single(1);
   Single k = Single(2);
   Single E = Single(0);
-  con.write("n=");
-  con.read(n);
+  ask(con, "n=", n);
   Single last_i;
   Single last_E;
   do {
@@ -71,12 +70,9 @@ void three_reciprocals(Console& con) {
   Single x;
   Single y;
   Single z;
-  con.write("x=");
-  con.read(x);
-  con.write("y=");
-  con.read(y);
-  con.write("z=");
-  con.read(z);
+  ask(con, "x=", x);
+  ask(con, "y=", y);
+  ask(con, "z=", z);
   const Single E = store(Ext(1) / x + Ext(1) / y + Ext(1) / z);
   con.write("E=");
   con.write(E);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "exercises/whole_numbers/sums_of_two_squares.h"
+#include "exercises/whole_numbers/19_sums_of_two_squares.h"
 #include "program_runner.h"
 #include "session.h"
 

@@ -1,6 +1,7 @@
 #include <array>
 #include <cstddef>
 
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -25,8 +26,7 @@ class RealList {
 void neighbour_ratio(Console& con) {
   Single n;
   RealList a;
-  con.write("n=");
-  con.read(n);
+  ask(con, "n=", n);
   // The array holds 100 numbers: a larger count reads the first 100. It also keeps the counter
   // i, which stops growing at 16777216, from chasing a bound it can never pass.
   if (n > 100) n = Single(100);
@@ -57,10 +57,11 @@ void neighbour_ratio(Console& con) {
     }
   } while (ok == 1);
 
-  // i now counts the numbers read. With fewer than two there is no pair to divide, and r keeps
-  // its starting value 0.
-  Single r;
-  if (i >= 2) r = store(a[0] / a[1]);
+  // r ends as the last nonzero quotient of neighbours, or 0 when there is none: with fewer than
+  // two numbers read, or two of which the first is zero. Only the first pair can give a zero
+  // quotient, from a leading zero, and every later pair gives a nonzero one (a zero divisor ends
+  // the run first), so storing the first quotient before the scan as well would change nothing.
+  Single r = Single(0);
   i = Single(0);
   while (n - 1 > i) {
     const Ext quotient = a[i] / a[i + 1];

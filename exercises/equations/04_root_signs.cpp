@@ -1,3 +1,4 @@
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -9,12 +10,9 @@ void root_signs(Console& con) {
   Int16 a;
   Int16 b;
   Int16 c;
-  con.write("a=");
-  con.read(a);
-  con.write("b=");
-  con.read(b);
-  con.write("c=");
-  con.read(c);
+  ask(con, "a=", a);
+  ask(con, "b=", b);
+  ask(con, "c=", c);
   // The two wrapped terms are compared with each other; their difference could wrap as well.
   if (b * b < Int16(4) * a * c) {
     con.write("Nu are radacini reale");
@@ -52,6 +50,8 @@ void root_signs(Console& con) {
       con.line_break();
       con.write("modul de x2>modul de x1");
     } else {
+      // The blank that ends the first text and the one that opens the second are part of the
+      // answer: only this answer has them.
       con.line_break();
       con.write("x1 este negativ,x2 este pozitiv ");
       con.line_break();

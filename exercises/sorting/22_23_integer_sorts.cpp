@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -25,8 +26,7 @@ Int16 within_list(Int16 n) {
 }
 
 void read_list(Console& con, Int16& n, List& a) {
-  con.write("n=");
-  con.read(n);
+  ask(con, "n=", n);
   n = within_list(n);
   Int16 i = 0;
   while (i < n) {

@@ -1,3 +1,4 @@
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -5,8 +6,7 @@ namespace exercitii {
 // Whether a whole number is negative or positive; zero writes nothing.
 void sign_of_number(Console& con) {
   Int16 a;
-  con.write("a=");
-  con.read(a);
+  ask(con, "a=", a);
   if (a < 0) con.write("a este negativ");
   if (a > 0) con.write("a este pozitiv");
 }
@@ -15,10 +15,8 @@ void sign_of_number(Console& con) {
 void larger_of_two(Console& con) {
   Single a;
   Single b;
-  con.write("a=");
-  con.read(a);
-  con.write("b=");
-  con.read(b);
+  ask(con, "a=", a);
+  ask(con, "b=", b);
   if (a > b) {
     con.write(a);
   } else {
@@ -30,12 +28,11 @@ void larger_of_two(Console& con) {
 void quotient_and_remainder(Console& con) {
   Int16 a;
   Int16 b;
-  con.write("a=");
-  con.read(a);
-  con.write("b=");
-  con.read(b);
+  ask(con, "a=", a);
+  ask(con, "b=", b);
   const Int16 r = a % b;
   const Int16 c = a / b;
+  // Nothing separates the value of r from "c=": 7 and 2 give r=1c=3.
   con.write("r=");
   con.write(r);
   con.write("c=");

@@ -1,3 +1,4 @@
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -7,8 +8,7 @@ namespace exercitii {
 void circle(Console& con) {
   const Single pi = Single::from_bits(0x40490FDB);  // the single real nearest to pi
   Single R;
-  con.write("DATI RAZA=");
-  con.read(R);
+  ask(con, "DATI RAZA=", R);
   const Single A = store(pi * R * R);
   const Single L = store(Ext(2) * pi * R);
   con.write("A=");
@@ -22,10 +22,8 @@ void circle(Console& con) {
 void first_degree_equation(Console& con) {
   Single a;
   Single b;
-  con.write("a=");
-  con.read(a);
-  con.write("b=");
-  con.read(b);
+  ask(con, "a=", a);
+  ask(con, "b=", b);
   if (a == 0) {
     if (b == 0) {
       con.write("ecuatie nedeterminata");

@@ -1,3 +1,4 @@
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -23,12 +24,9 @@ void triangle_sides(Console& con) {
   Int32 a;
   Int32 b;
   Int32 c;
-  con.write("a=");
-  con.read(a);
-  con.write("b=");
-  con.read(b);
-  con.write("c=");
-  con.read(c);
+  ask(con, "a=", a);
+  ask(con, "b=", b);
+  ask(con, "c=", c);
   if (side_test(con, a, b, c, c, a) || side_test(con, b, a, c, a, b) ||
       side_test(con, c, a, b, a, c)) {
     con.write("DA ele pot fi laturile unui triunghi");

@@ -1,3 +1,4 @@
+#include "exercises/ask.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -10,14 +11,10 @@ void descending_four(Console& con) {
   Int16 b;
   Int16 c;
   Int16 d;
-  con.write("a=");
-  con.read(a);
-  con.write("b=");
-  con.read(b);
-  con.write("c=");
-  con.read(c);
-  con.write("d=");
-  con.read(d);
+  ask(con, "a=", a);
+  ask(con, "b=", b);
+  ask(con, "c=", c);
+  ask(con, "d=", d);
   const auto write = [&con](Int16 w, Int16 x, Int16 y, Int16 z) {
     con.write(w);
     con.write(" ");

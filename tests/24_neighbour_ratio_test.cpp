@@ -47,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Zeros, NeighbourRatio,
                          ::testing::Values(Case{"3\n0\n2\n5\n", "n=" + prompts(3) + "RAP=0.4"},
                                            Case{"2\n0\n5\n", "n=" + prompts(2) + "RAP=0"},
                                            Case{"2\n5\n-0\n", "n=" + prompts(2) + "RAP=0"},
+                                           Case{"2\n-0\n5\n", "n=" + prompts(2) + "RAP=0"},
+                                           Case{"3\n-0\n2\n5\n", "n=" + prompts(3) + "RAP=0.4"},
+                                           Case{"3\n5\n0\n2\n", "n=" + prompts(3) + "RAP=0.4"},
                                            Case{"2\n1e38\n1e-38\n", "n=" + prompts(2) + "RAP=0"},
                                            Case{"3\n1e-30\n1e30\n2e30\n",
                                                 "n=" + prompts(3) + "RAP=0.5"}));
@@ -100,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Overflow, NeighbourRatioFault,
     ::testing::Values(FaultCase{"2\n-1e38\n-1e-38\n", "n=" + prompts(2), "Overflow"},
+                      FaultCase{"3\n-1e38\n-1e-38\n1\n", "n=" + prompts(3), "Overflow"},
+                      FaultCase{"2.5\n-1e-38\n4\n-1e38\n", "n=" + prompts(3), "Overflow"},
                       FaultCase{"3\n-1e-39\n-4\n-1\n", "n=" + prompts(3), "Overflow"}));
 
 // A number whose read failed is 0 and divides like a typed zero.
@@ -112,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(FailedReads, NeighbourRatioFault,
 // With fewer than two numbers read there is no pair: nothing is divided and r stays 0.
 INSTANTIATE_TEST_SUITE_P(FewerThanTwoNumbers, NeighbourRatio,
                          ::testing::Values(Case{"1\n7\n", "n=a[0]=RAP=0"},
+                                           Case{"1\n-0\n", "n=a[0]=RAP=0"},
                                            Case{"0.5\n-7\n", "n=a[0]=RAP=0"},
                                            Case{"1\n0\n", "n=a[0]=RAP=0"}, Case{"0\n", "n=RAP=0"},
                                            Case{"-3\n", "n=RAP=0"}, Case{"", "n=RAP=0"},
