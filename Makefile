@@ -1,32 +1,71 @@
 # The usual entry points; everything goes through the CMake presets. `make` and `make run` need
 # only cmake, g++ and make; the test targets also need GoogleTest (libgtest-dev).
+# Every core by default.
 JOBS ?= $(shell nproc)
-# Where `make install` puts the program and its manual page; DESTDIR stages the whole tree.
+# Where `make install` puts the program and its manual pages; DESTDIR stages the whole tree.
 PREFIX ?= /usr/local
+# More flags for the configuration of build/, such as -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON to
+# build as on a machine without GoogleTest. They stay in build/ until `make clean`.
+CMAKE_FLAGS ?=
+# WEB_TESTS=0 leaves the browser tests of the page out of `make test`.
+WEB_TESTS ?= 1
 
-.PHONY: all build run test asan-test soft-test aarch64-test verify-extended verify-series install uninstall \
-        package start-time web web-test clean
+# The makes that CMake runs below this one name no directories.
+MAKEFLAGS += --no-print-directory
+
+.PHONY: all build run test test-tools asan-test soft-test aarch64-test verify-extended \
+        verify-series install uninstall package start-time web web-test clean
 
 all: build
 
-# The program and its manual page, nothing else.
-build:
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target exercitii exercitii_docs
+# build/ is configured once, with the test suite where GoogleTest is found whole (AUTO), and a
+# build with nothing to do says nothing. A tree configured otherwise (the tests required by hand,
+# -DEXERCITII_TESTS=ON) is configured again, so that nothing of the program needs GoogleTest.
+configure_release = grep -qs '^EXERCITII_TESTS:STRING=AUTO$$' build/CMakeCache.txt \
+  && test -f build/CMakeFiles/cmake.check_cache \
+  || cmake --preset release -DEXERCITII_TESTS=AUTO -DCMAKE_TARGET_MESSAGES=OFF --log-level=WARNING \
+       $(CMAKE_FLAGS)
 
-# Builds the program alone, quietly, and starts it: only errors are shown before the menu.
+# build/ with its test suite, which needs GoogleTest: without it, one line says what to install.
+# The tests stay AUTO in the cache, so that a later `make` does not need GoogleTest either.
+configure_release_tests = cmake --preset release -DEXERCITII_TESTS=AUTO -DCMAKE_TARGET_MESSAGES=OFF \
+    $(CMAKE_FLAGS) \
+  && { grep -qs '^EXERCITII_TESTS_CONFIGURED:INTERNAL=ON$$' build/CMakeCache.txt || { \
+    echo "make $@: the tests need GoogleTest, which is not installed (or not whole): install the Debian package libgtest-dev (sudo apt-get install libgtest-dev)" >&2; \
+    exit 1; }; }
+
+# The program and its changelog, nothing else; the manual pages are written when they are
+# installed, for the prefix they are installed under.
+build:
+	@$(configure_release)
+	@cmake --build --preset release -j $(JOBS) --target exercitii exercitii_docs
+
+# Builds the program alone and starts it. The first time, CMake shows each step of the build;
+# later, with nothing to build, nothing but the program's own text is written.
 run:
-	@test -f build/CMakeCache.txt || cmake --preset release --log-level=WARNING >/dev/null
-	@cmake --build --preset release -j $(JOBS) --target exercitii >/dev/null
+	@$(configure_release)
+	@cmake --build --preset release -j $(JOBS) --target exercitii
 	@./build/exercitii
 
-# The whole suite: GoogleTest is required here, and configuring fails without it.
+# The whole suite. Without GoogleTest it stops at once and says what to install. The browser
+# tests of the page run where Emscripten, Chromium and playwright-core (`make test-tools`) are
+# installed; otherwise one line says why they are skipped. Nothing is downloaded.
 test:
-	cmake --preset release -DEXERCITII_TESTS=ON
+	$(configure_release_tests)
 	cmake --build --preset release -j $(JOBS)
 	ctest --preset release
-	@if command -v emcc >/dev/null && { command -v chromium || command -v chromium-browser; } >/dev/null; \
-	then $(MAKE) web-test; else echo "no emcc or no chromium: the browser tests of the page are skipped"; fi
+	@if [ "$(WEB_TESTS)" = 0 ]; then \
+	  echo "WEB_TESTS=0: the browser tests of the page are skipped"; \
+	elif ! command -v emcc >/dev/null || ! { command -v chromium || command -v chromium-browser; } >/dev/null; then \
+	  echo "no emcc or no chromium: the browser tests of the page are skipped"; \
+	elif [ ! -f node_modules/playwright-core/package.json ]; then \
+	  echo "playwright-core is not installed (make test-tools installs it): the browser tests of the page are skipped"; \
+	else $(MAKE) --no-print-directory web-test; fi
+
+# The test tools of the page from npm, at the versions of package-lock.json, into node_modules/:
+# the one step that needs the registry. No package script runs.
+test-tools:
+	npm ci --ignore-scripts --no-audit --no-fund
 
 asan-test:
 	cmake --preset asan -DEXERCITII_TESTS=ON
@@ -42,7 +81,7 @@ soft-test:
 # The program cross-compiled for 64-bit ARM (g++-aarch64-linux-gnu); the suite of the native
 # build runs its end-to-end tests against it under qemu-user.
 aarch64-test:
-	cmake --preset release -DEXERCITII_TESTS=ON
+	$(configure_release_tests)
 	cmake --build --preset release -j $(JOBS)
 	cmake --preset aarch64
 	cmake --build --preset aarch64 -j $(JOBS)
@@ -97,13 +136,15 @@ web:
 	cp build-web/web/exercitii.html build/web/exercitii.html
 
 # The page's tests in the system's Chromium, driven by playwright-core (npm, pinned in
-# package.json), against the terminal program built by `make build`.
-web-test: build web node_modules/.package-lock.json
+# package.json and installed by `make test-tools`), against the terminal program built by
+# `make build`.
+web-test: build web
+	@test -f node_modules/playwright-core/package.json || { \
+	  echo "make web-test: playwright-core is not installed: run make test-tools" >&2; exit 1; }
 	node --test tests/web/
 
-node_modules/.package-lock.json: package.json package-lock.json
-	npm ci --ignore-scripts --no-audit --no-fund
-
-# Every folder that a build, a fuzzing run or the page's tests make.
+# Every folder that a build, a test run or a fuzzing run makes: build/ (the page's tests write
+# there too), every build-*/ and fuzz-out/. The test tools of `make test-tools` stay in
+# node_modules/.
 clean:
 	rm -rf build build-* fuzz-out

@@ -4,9 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,7 +24,7 @@ constexpr std::string_view kUsage =
     "Interactiv: porniti exercitii, scrieti numarul exercitiului, apoi fiecare numar\n"
     "cerut, urmat de Enter.\n"
     "Cu raspunsuri pregatite: scrieti intr-un fisier numarul exercitiului si datele\n"
-    "lui, cate unul pe rand, si porniti  exercitii < raspunsuri.txt\n"
+    "lui, cate unul pe rand, si porniti exercitii < raspunsuri.txt\n"
     "\n"
     "  --help     afiseaza acest ajutor si iese\n"
     "  --version  afiseaza numele si versiunea si iese\n"
@@ -86,27 +84,35 @@ int main(int argc, char** argv) {
   // At a terminal the reports wait for Enter on the terminal itself, which shows them also when
   // standard error goes elsewhere; piped input never waits.
   const int wait_fd = ::isatty(STDIN_FILENO) != 0 ? ::open("/dev/tty", O_RDWR | O_CLOEXEC) : -1;
+  // A terminal that draws UTF-8 shows the bytes as the console window draws them.
   Cursor cursor;
+  const bool screen = ::isatty(STDOUT_FILENO) != 0;
   FdInput in(STDIN_FILENO, ::isatty(STDIN_FILENO) != 0 ? &cursor : nullptr);
-  FdOutput out(STDOUT_FILENO, ::isatty(STDOUT_FILENO) != 0 ? &cursor : nullptr);
+  FdOutput out(STDOUT_FILENO, screen ? &cursor : nullptr, screen && utf8_locale());
   TerminalErrorBox box(name, STDERR_FILENO, wait_fd, &cursor);
   Console con(in, out, box);
   const Outcome outcome = run_session(con);
 
+  // The answer has no line break after it; at a terminal the shell's prompt that follows the run
+  // gets a line of its own all the same. Output that goes elsewhere keeps its bytes.
   switch (outcome.ending) {
     case Ending::normal:
+      out.end_line();
       return 0;
     case Ending::real_fault:
+      out.end_line();
       return 3;
     case Ending::integer_divide_fault:
       // The processor's fault ends the run at once: this message does not wait.
       box.tell("impartire intreaga imposibila (impartitor 0 sau cat prea mare)");
+      out.end_line();
       end_by_divide_fault();
     case Ending::output_error:
       box.tell("iesirea nu poate fi scrisa");
       return 1;
     case Ending::input_error:
-      box.tell(std::string("intrarea nu poate fi citita: ") + std::strerror(in.error()));
+      box.tell("intrarea nu poate fi citita: " + error_reason(in.error()));
+      out.end_line();
       return 1;
   }
   return 0;

@@ -1,27 +1,40 @@
 #include "terminal/terminal.h"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+
+#include "console/cp437.h"
 
 namespace exercitii {
 
 namespace {
 constexpr std::size_t kInputChunk = 65536;
 
-// Whether two descriptors are the same terminal device.
+// Whether two descriptors are the same terminal device. A descriptor opened from /dev/tty has
+// the device of /dev/tty itself (5, 0) as its file's, whatever terminal it stands for; the kernel
+// tells the device of that terminal.
 bool same_terminal(int a, int b) {
+  if (::isatty(a) == 0 || ::isatty(b) == 0) return false;
+#ifdef TIOCGDEV
+  unsigned int da = 0;
+  unsigned int db = 0;
+  if (::ioctl(a, TIOCGDEV, &da) == 0 && ::ioctl(b, TIOCGDEV, &db) == 0) return da == db;
+#endif
   struct stat sa {};
   struct stat sb {};
-  return ::isatty(a) != 0 && ::isatty(b) != 0 && ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 &&
-         sa.st_rdev == sb.st_rdev;
+  return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_rdev == sb.st_rdev;
 }
 
-// Whether input is waiting on `fd` already. A line typed ahead was echoed before the prompt that
-// asks for it, so the screen's last text is still that prompt.
+// Whether input is waiting on `fd` already.
 bool typed_ahead(int fd) {
   pollfd p{fd, POLLIN, 0};
   return ::poll(&p, 1, 0) > 0;
@@ -43,9 +56,15 @@ void wait_until(int fd, short events) {
 
 }  // namespace
 
+void Cursor::writing() {
+  typed_before_output_ = input_fd_ >= 0 && typed_ahead(input_fd_);
+}
+
 bool FdInput::fill(std::string& buffer) {
   buffer.resize(kInputChunk);
-  const bool echoed_before = echo_ != nullptr && typed_ahead(fd_);
+  // A line typed ahead of the prompt that asks for it was echoed before that prompt, so the
+  // screen's last text is still the prompt.
+  const bool echoed_before = echo_ != nullptr && echo_->echoed_before_last_output();
   for (;;) {
     const ssize_t n = ::read(fd_, buffer.data(), buffer.size());
     if (n > 0) {
@@ -84,9 +103,104 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
+namespace {
+
+// The bytes that a terminal acts on rather than draws: the bell, backspace, tab and line break.
+bool moves_or_rings(unsigned char byte) {
+  return byte == 7 || byte == 8 || byte == 9 || byte == 10;
+}
+
+// `bytes` as a UTF-8 terminal draws them in the console window's glyphs.
+std::string as_glyphs(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (moves_or_rings(byte)) {
+      text += c;
+    } else {
+      text += cp437_utf8(byte);
+    }
+  }
+  return text;
+}
+
+// Whether printable ASCII and the four bytes above are all there is: their glyphs are themselves.
+bool plain(std::string_view bytes) {
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 32 && !moves_or_rings(byte)) || byte >= 127) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void FdOutput::write(std::string_view bytes) {
-  if (!write_all(fd_, bytes)) throw OutputError();
+  if (screen_ != nullptr) screen_->writing();
+  const bool same = !glyphs_ || plain(bytes);
+  if (!write_all(fd_, same ? bytes : std::string_view(as_glyphs(bytes)))) throw OutputError();
   if (screen_ != nullptr) screen_->passed(bytes);
+}
+
+void FdOutput::end_line() {
+  if (screen_ == nullptr || screen_->at_line_start()) return;
+  if (write_all(fd_, "\n")) screen_->passed("\n");
+}
+
+bool utf8_locale() {
+  if (const locale_t chosen = ::newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr))) {
+    const bool utf8 = std::strcmp(::nl_langinfo_l(CODESET, chosen), "UTF-8") == 0;
+    ::freelocale(chosen);
+    return utf8;
+  }
+  // A locale that is not installed still names its encoding, as in ro_RO.UTF-8 or en_US.utf8.
+  const char* name = nullptr;
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    name = std::getenv(variable);
+    if (name != nullptr && *name != '\0') break;
+  }
+  if (name == nullptr) return false;
+  const char* dot = std::strchr(name, '.');
+  if (dot == nullptr) return false;
+  std::string codeset;
+  for (const char* p = dot + 1; *p != '\0' && *p != '@'; ++p) {
+    if (*p != '-') codeset += static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p - 'A' + 'a' : *p);
+  }
+  return codeset == "utf8";
+}
+
+std::string error_reason(int error) {
+  switch (error) {
+    case EISDIR:
+      return "este un director";
+    case EBADF:
+      return "descriptorul nu este deschis pentru citire";
+    case EIO:
+      return "eroare de intrare/iesire";
+    case EINVAL:
+      return "argument invalid (fisierul nu poate fi citit asa)";
+    case ENXIO:
+      return "dispozitivul nu exista";
+    case EACCES:
+    case EPERM:
+      return "acces interzis";
+    case ENOMEM:
+    case ENOBUFS:
+      return "memorie insuficienta";
+    case ECONNRESET:
+      return "conexiunea a fost intrerupta de celalalt capat";
+    case ENOTCONN:
+      return "conexiunea nu este stabilita";
+    case ETIMEDOUT:
+      return "timpul de asteptare a expirat";
+    case EOVERFLOW:
+      return "valoare prea mare pentru tipul de date";
+    case ESTALE:
+      return "fisier din retea care nu mai exista";
+    default:
+      return "eroarea de sistem " + std::to_string(error);
+  }
 }
 
 std::string TerminalErrorBox::report(std::string_view text) const {
@@ -114,6 +228,8 @@ void TerminalErrorBox::show(std::string_view text) {
     write_on(report_fd_, message);
     return;
   }
+  // An Enter typed ahead was echoed before the report, so the request's line stays open.
+  const bool echoed_before = typed_ahead(wait_fd_);
   message += kPressEnter;
   write_on(report_fd_, message);
   // Standard error may go to a file; the terminal waited on shows what it waits for all the same.
@@ -130,8 +246,11 @@ void TerminalErrorBox::show(std::string_view text) {
       break;
     }
   }
-  // The echo of Enter ends the line of the request; after the end of input the program ends it.
-  if (!line_ended) write_all(wait_fd_, "\n");
+  // The echo of Enter ends the line of the request; after the end of input, or after an Enter
+  // typed ahead, the program ends it.
+  if (!line_ended || echoed_before) write_all(wait_fd_, "\n");
+  // Standard error elsewhere gets no echo: its request ends its line too, before what follows.
+  if (!same_terminal(report_fd_, wait_fd_)) write_all(report_fd_, "\n");
   if (cursor_ != nullptr) cursor_->passed("\n");
 }
 

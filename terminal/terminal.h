@@ -18,8 +18,17 @@ class Cursor {
   }
   bool at_line_start() const { return at_line_start_; }
 
+  // The terminal input whose lines the terminal echoes as they are typed.
+  void watch_input(int fd) { input_fd_ = fd; }
+  // Called before the program writes to the screen: a line already typed then was echoed before
+  // what is written now, so the echo does not move the cursor from behind it.
+  void writing();
+  bool echoed_before_last_output() const { return typed_before_output_; }
+
  private:
   bool at_line_start_ = true;
+  int input_fd_ = -1;
+  bool typed_before_output_ = false;
 };
 
 // Reads a file descriptor as it delivers its bytes: a line at a time from a terminal. Input that
@@ -27,7 +36,9 @@ class Cursor {
 // `echo`, what is read is taken as shown on the screen, as a terminal echoes a typed line.
 class FdInput : public InputStream {
  public:
-  explicit FdInput(int fd, Cursor* echo = nullptr) : fd_(fd), echo_(echo) {}
+  explicit FdInput(int fd, Cursor* echo = nullptr) : fd_(fd), echo_(echo) {
+    if (echo_ != nullptr) echo_->watch_input(fd_);
+  }
   bool fill(std::string& buffer) override;
   int error() const { return error_; }
 
@@ -38,16 +49,29 @@ class FdInput : public InputStream {
 };
 
 // Writes every byte to a file descriptor at once; an error ends the run with `OutputError`. With
-// a `screen`, what is written is taken as shown on it.
+// a `screen`, what is written is taken as shown on it. With `glyphs`, for a terminal that draws
+// UTF-8, every byte but the four that move the cursor or ring (7, 8, 9 and 10) is written as its
+// glyph of the IBM PC character set, the one the console window draws (byte 1 is U+263A).
 class FdOutput : public OutputStream {
  public:
-  explicit FdOutput(int fd, Cursor* screen = nullptr) : fd_(fd), screen_(screen) {}
+  explicit FdOutput(int fd, Cursor* screen = nullptr, bool glyphs = false)
+      : fd_(fd), screen_(screen), glyphs_(glyphs) {}
   void write(std::string_view bytes) override;
+  // At the end of a run on a screen: a line break when the cursor is not at the start of a line,
+  // so that what comes after the run (a shell's prompt) starts on a line of its own.
+  void end_line();
 
  private:
   int fd_;
   Cursor* screen_;
+  bool glyphs_;
 };
+
+// Whether the locale of the environment (LC_ALL, LC_CTYPE, LANG) encodes characters in UTF-8.
+bool utf8_locale();
+
+// The reason of an input or output error, in Romanian: the text for an errno value.
+std::string error_reason(int error);
 
 // Writes `bytes` to `fd` completely; false when the descriptor refuses them.
 bool write_all(int fd, std::string_view bytes);
@@ -55,7 +79,8 @@ bool write_all(int fd, std::string_view bytes);
 // The error box: "<title>: <text>" on the descriptor `report_fd`; then, when `wait_fd` is a
 // terminal, a request to press Enter and a wait for the line that the user ends with it. The
 // terminal waited on always shows the report and the request, also when `report_fd` goes
-// elsewhere. On a terminal, a report starts on a line of its own, as `cursor` tells.
+// elsewhere, where the request's line then ends once the user has pressed Enter. On a terminal,
+// a report starts on a line of its own, as `cursor` tells.
 class TerminalErrorBox : public ErrorBox {
  public:
   TerminalErrorBox(std::string title, int report_fd, int wait_fd, Cursor* cursor = nullptr)

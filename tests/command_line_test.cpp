@@ -22,7 +22,7 @@ const std::string kUsage =
     "Interactiv: porniti exercitii, scrieti numarul exercitiului, apoi fiecare numar\n"
     "cerut, urmat de Enter.\n"
     "Cu raspunsuri pregatite: scrieti intr-un fisier numarul exercitiului si datele\n"
-    "lui, cate unul pe rand, si porniti  exercitii < raspunsuri.txt\n"
+    "lui, cate unul pe rand, si porniti exercitii < raspunsuri.txt\n"
     "\n"
     "  --help     afiseaza acest ajutor si iese\n"
     "  --version  afiseaza numele si versiunea si iese\n"

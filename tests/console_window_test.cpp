@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "console/cp437.h"
 #include "menu/menu.h"
 #include "session.h"
-#include "web/cp437.h"
 #include "web/screen.h"
 #include "web/window.h"
 

@@ -39,5 +39,22 @@ TEST(ExamplesForTeachers, EachGivesTheOutputBesideIt) {
                                              "siruri-si-serii", "sortare"}));
 }
 
+// The README beside the examples names each file with the exercise that it runs, the number on
+// its first line.
+TEST(ExamplesForTeachers, ReadmeNamesEachWithItsExercise) {
+  const std::string readme = contents(std::filesystem::path(EXERCITII_EXAMPLES) / "README");
+  for (const auto& entry : std::filesystem::directory_iterator(EXERCITII_EXAMPLES)) {
+    const std::filesystem::path in = entry.path();
+    if (in.extension() != ".in") continue;
+    SCOPED_TRACE(in.string());
+    const std::string input = contents(in);
+    const std::string choice = input.substr(0, input.find('\n'));
+    const std::size_t at = readme.find("  " + in.filename().string() + " ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = readme.substr(at, readme.find('\n', at) - at);
+    EXPECT_NE(line.find("exercise " + choice + ","), std::string::npos) << line;
+  }
+}
+
 }  // namespace
 }  // namespace exercitii::testing

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,8 +16,8 @@
 namespace exercitii::testing {
 namespace {
 
-// The program with standard input opened on `path`.
-ProgramRun run_with_stdin_at(const char* path) {
+// The program with standard input opened on `path` with the open flags `flags`.
+ProgramRun run_with_stdin_at(const char* path, int flags = O_RDONLY) {
   int out_pipe[2];
   int err_pipe[2];
   if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
@@ -29,7 +27,7 @@ ProgramRun run_with_stdin_at(const char* path) {
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
-    const int fd = open(path, O_RDONLY);
+    const int fd = open(path, flags);
     dup2(fd, STDIN_FILENO);
     dup2(out_pipe[1], STDOUT_FILENO);
     dup2(err_pipe[1], STDERR_FILENO);
@@ -55,12 +53,24 @@ ProgramRun run_with_stdin_at(const char* path) {
   return run;
 }
 
-TEST(ReadError, StandardInputADirectoryEndsWithTheErrorAndStatusOne) {
-  const ProgramRun run = run_with_stdin_at("/");
-  EXPECT_EQ(run.out, kMenuText);
-  EXPECT_EQ(run.err,
-            std::string("exercitii: intrarea nu poate fi citita: ") + std::strerror(EISDIR) + "\n");
-  EXPECT_EQ(run.exit_status, 1);
+// The reason is the program's own, in Romanian like the rest of the message.
+TEST(ReadError, StandardInputThatCannotBeReadEndsWithTheReasonAndStatusOne) {
+  struct Case {
+    const char* path;
+    int flags;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"/", O_RDONLY, "este un director"},
+      {"/dev/null", O_WRONLY, "descriptorul nu este deschis pentru citire"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const ProgramRun run = run_with_stdin_at(c.path, c.flags);
+    EXPECT_EQ(run.out, kMenuText);
+    EXPECT_EQ(run.err, std::string("exercitii: intrarea nu poate fi citita: ") + c.reason + "\n");
+    EXPECT_EQ(run.exit_status, 1);
+  }
 }
 
 // An input that delivers its pieces, then cannot be read.

@@ -26,6 +26,7 @@ files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
 expected='./usr/bin/exercitii
 ./usr/share/doc/exercitii/changelog.gz
 ./usr/share/doc/exercitii/copyright
+./usr/share/doc/exercitii/examples/README
 ./usr/share/doc/exercitii/examples/ecuatii-si-geometrie.in
 ./usr/share/doc/exercitii/examples/ecuatii-si-geometrie.out
 ./usr/share/doc/exercitii/examples/numere-intregi.in
@@ -35,7 +36,8 @@ expected='./usr/bin/exercitii
 ./usr/share/doc/exercitii/examples/sortare.in
 ./usr/share/doc/exercitii/examples/sortare.out
 ./usr/share/lintian/overrides/exercitii
-./usr/share/man/man1/exercitii.1.gz'
+./usr/share/man/man1/exercitii.1.gz
+./usr/share/man/ro/man1/exercitii.1.gz'
 if [ "$files" != "$expected" ]; then
   printf 'packaged:\n%s\nexpected:\n%s\n' "$files" "$expected"
   exit 1

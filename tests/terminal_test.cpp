@@ -12,6 +12,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -45,14 +47,18 @@ bool type(int master, std::string_view keys) {
   return write(master, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
 }
 
-// Starts the program on a new pseudo-terminal whose master side is `master`; standard input or
-// standard error go to `stdin_fd` or `stderr_fd` instead when they are given.
-pid_t start_at_terminal(int& master, int stdin_fd = -1, int stderr_fd = -1) {
+// Starts the program on a new pseudo-terminal whose master side is `master`; standard input,
+// standard error or standard output go to `stdin_fd`, `stderr_fd` or `stdout_fd` instead when
+// they are given, and LC_ALL is `lc_all` when it is given.
+pid_t start_at_terminal(int& master, int stdin_fd = -1, int stderr_fd = -1, int stdout_fd = -1,
+                        const char* lc_all = nullptr) {
   const char* const program = testing::program_under_test();
   const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
   if (pid == 0) {
     if (stdin_fd >= 0) dup2(stdin_fd, STDIN_FILENO);
     if (stderr_fd >= 0) dup2(stderr_fd, STDERR_FILENO);
+    if (stdout_fd >= 0) dup2(stdout_fd, STDOUT_FILENO);
+    if (lc_all != nullptr) setenv("LC_ALL", lc_all, 1);
     execl(program, "exercitii", static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -78,6 +84,20 @@ std::string drain(int fd) {
     text.append(buffer, static_cast<std::size_t>(n));
   }
   return text;
+}
+
+// Everything the screen gets until the program has ended and closed the terminal.
+std::string read_to_end(int master, std::string screen = {}) {
+  read_until(master, screen, std::string(1, '\0') + "never written", 5000);
+  return screen;
+}
+
+// How often `text` stands in `in`.
+int occurrences(const std::string& in, std::string_view text) {
+  int n = 0;
+  for (std::size_t at = in.find(text); at != std::string::npos; at = in.find(text, at + 1))
+    ++n;
+  return n;
 }
 
 // The program at a pseudo-terminal, typed into like a user would: every prompt shows before
@@ -143,7 +163,7 @@ TEST(TerminalSession, WaitIsVisibleWithStandardErrorRedirected) {
   close(master);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
   EXPECT_EQ(drain(err[0]),
-            "exercitii: Floating Point: Divide by Zero\n" + std::string(kPressEnter));
+            "exercitii: Floating Point: Divide by Zero\n" + std::string(kPressEnter) + "\n");
   close(err[0]);
 }
 
@@ -231,6 +251,159 @@ TEST(TerminalSession, ReportStartsOnALineOfItsOwn) {
   }
 }
 
+// A report and its request for Enter appear once on the screen, where standard error is the
+// terminal waited on as where it goes to a file; the file then gets them once more.
+TEST(TerminalSession, ReportIsShownOnce) {
+  struct Case {
+    const char* keys;  // typed after the choice prompt
+    std::vector<std::string> reports;
+    int exit_status;
+  };
+  const Case cases[] = {
+      {"16\n0\n1\n2\n", {"exercitii: Floating Point: Divide by Zero"}, 3},
+      // The root's NaN is then compared.
+      {"1\n1\n-1\n2\n", {"exercitii: sqrt: DOMAIN error", "exercitii: Floating Point: Invalid"}, 3},
+  };
+  for (const Case& c : cases) {
+    for (const bool to_file : {false, true}) {
+      SCOPED_TRACE(c.reports.front() + (to_file ? " with standard error in a file" : ""));
+      FILE* err = std::tmpfile();
+      ASSERT_NE(err, nullptr);
+      int master = -1;
+      const pid_t pid = start_at_terminal(master, -1, to_file ? fileno(err) : -1);
+      ASSERT_GE(pid, 0);
+      std::string screen;
+      ASSERT_TRUE(read_until(master, screen, "Ce doriti?=", 5000)) << screen;
+      ASSERT_TRUE(type(master, c.keys));
+      for (const std::string& report : c.reports) {
+        ASSERT_TRUE(read_until(master, screen, report + "\r\n" + std::string(kPressEnter), 5000))
+            << screen;
+        // Anything written twice would be there by now.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_TRUE(type(master, "\n"));
+      }
+      screen = read_to_end(master, screen);
+      int status = 0;
+      ASSERT_TRUE(ended_within(pid, status, 5000)) << screen;
+      close(master);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exit_status) << status;
+      std::string expected_file;
+      for (const std::string& report : c.reports) {
+        EXPECT_EQ(occurrences(screen, report), 1) << screen;
+        expected_file += report + "\n" + std::string(kPressEnter) + "\n";
+      }
+      EXPECT_EQ(occurrences(screen, kPressEnter), static_cast<int>(c.reports.size())) << screen;
+      std::string in_file;
+      char buffer[256];
+      std::rewind(err);
+      for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, err)) > 0;) {
+        in_file.append(buffer, n);
+      }
+      std::fclose(err);
+      EXPECT_EQ(in_file, to_file ? expected_file : "");
+    }
+  }
+}
+
+// At the end of a run at a terminal the shell's prompt starts on a line of its own: a line break
+// follows an answer that has none, and only then; output that goes elsewhere keeps its bytes.
+TEST(TerminalSession, RunEndsAtTheStartOfALine) {
+  struct Case {
+    const char* keys;
+    const char* screen_end;  // the last bytes on the screen
+  };
+  const Case cases[] = {
+      // Typed ahead, the lines are echoed before the prompts.
+      {"18\n7\n2\n", "\r\na=b=r=1c=3\r\n"},          // the answer, then the line break
+      {"19\n5\n", "\r\nnr=i=1 j=2\r\ni=2 j=1\r\n"},  // the answer's own line break only
+      {"16\n0\n1\n2\n\n", "Apasati Enter pentru a continua...\r\n"},  // Enter ends the line
+      {"0\n", "Ce doriti?=0\r\n"},                                    // the echo of Enter ends it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    int master = -1;
+    const pid_t pid = start_at_terminal(master);
+    ASSERT_GE(pid, 0);
+    std::string screen;
+    ASSERT_TRUE(read_until(master, screen, "Ce doriti?=", 5000)) << screen;
+    ASSERT_TRUE(type(master, c.keys));
+    screen = read_to_end(master, screen);
+    int status = 0;
+    ASSERT_TRUE(ended_within(pid, status, 5000)) << screen;
+    close(master);
+    const std::string end = c.screen_end;
+    ASSERT_GE(screen.size(), end.size()) << screen;
+    EXPECT_EQ(screen.substr(screen.size() - end.size()), end) << screen;
+  }
+  // Typed at the terminal, the answer written into a pipe: the pipe gets the answer's bytes alone.
+  int out[2];
+  ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+  int master = -1;
+  const pid_t pid = start_at_terminal(master, -1, -1, out[1]);
+  ASSERT_GE(pid, 0);
+  close(out[1]);
+  ASSERT_TRUE(type(master, "18\n7\n2\n"));
+  int status = 0;
+  ASSERT_TRUE(ended_within(pid, status, 5000));
+  read_to_end(master);
+  close(master);
+  EXPECT_EQ(drain(out[0]), testing::kMenuText + "a=b=r=1c=3");
+  close(out[0]);
+}
+
+// At a terminal that draws UTF-8 the bytes are shown in the glyphs of the console window: the
+// credits' bytes 1 are smiling faces. Other locales, and output into a pipe, keep the bytes.
+TEST(TerminalSession, GlyphsOfTheConsoleWindowAtAUtf8Terminal) {
+  const std::string faces = "\u263A\u263A\u263A\u263A\u263A\u263A\u263A";
+  struct Case {
+    const char* lc_all;
+    bool piped;
+    std::string first_line;
+  };
+  const Case cases[] = {
+      {"C.UTF-8", false, "geometrie  " + faces + "0" + faces},
+      // Not installed here, but the name says UTF-8.
+      {"ro_RO.UTF-8", false, "geometrie  " + faces + "0" + faces},
+      {"C", false,
+       "geometrie  \x01\x01\x01\x01\x01\x01\x01"
+       "0\x01"},
+      {"C.UTF-8", true,
+       "geometrie  \x01\x01\x01\x01\x01\x01\x01"
+       "0\x01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lc_all) + (c.piped ? ", piped" : ""));
+    int out[2];
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    int master = -1;
+    const pid_t pid = start_at_terminal(master, -1, -1, c.piped ? out[1] : -1, c.lc_all);
+    ASSERT_GE(pid, 0);
+    close(out[1]);
+    ASSERT_TRUE(type(master, "25\n"));
+    int status = 0;
+    ASSERT_TRUE(ended_within(pid, status, 5000));
+    const std::string screen = read_to_end(master);
+    close(master);
+    const std::string shown = c.piped ? drain(out[0]) : screen;
+    close(out[0]);
+    EXPECT_NE(shown.find(c.first_line), std::string::npos) << shown;
+    // The menu is plain ASCII and is the same either way.
+    EXPECT_NE(shown.find("(24)"), std::string::npos) << shown;
+  }
+}
+
+// The bytes that a terminal acts on (bell, backspace, tab, line break) are written as they are;
+// every other byte as its glyph, a NUL as a blank.
+TEST(Glyphs, TerminalWritesTheWindowsGlyphs) {
+  int pipe_fds[2];
+  ASSERT_EQ(pipe2(pipe_fds, O_CLOEXEC), 0);
+  FdOutput out(pipe_fds[1], nullptr, true);
+  out.write(std::string_view("a\x07\x08\x09\x0a\x0d\x00\x1b\x7f\x80\xe1\xff", 12));
+  close(pipe_fds[1]);
+  EXPECT_EQ(drain(pipe_fds[0]), "a\x07\x08\x09\n\u266A \u2190\u2302\u00C7\u00DF\u00A0");
+  close(pipe_fds[0]);
+}
+
 class ReportBox : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -270,7 +443,9 @@ TEST_F(ReportBox, AtATerminalWaitsForEnter) {
   ASSERT_TRUE(type(master_, "\n"));
   shown.join();
   EXPECT_TRUE(done);
-  EXPECT_EQ(reported(), "exercitii: Floating Point: Divide by Zero\n" + std::string(kPressEnter));
+  // Standard error is not the terminal: the line of the request ends there once Enter is pressed.
+  EXPECT_EQ(reported(),
+            "exercitii: Floating Point: Divide by Zero\n" + std::string(kPressEnter) + "\n");
 }
 
 TEST_F(ReportBox, WithoutATerminalDoesNotWait) {

@@ -1,8 +1,9 @@
-#include "web/cp437.h"
+#include "console/cp437.h"
 
 #include <array>
+#include <cstddef>
 
-namespace exercitii::web {
+namespace exercitii {
 
 namespace {
 
@@ -52,4 +53,42 @@ std::optional<unsigned char> cp437_byte(char32_t c) {
   return std::nullopt;
 }
 
-}  // namespace exercitii::web
+namespace {
+
+// A glyph's UTF-8 bytes and their count; every glyph of the set lies below U+10000.
+struct Utf8 {
+  std::array<char, 3> bytes{};
+  std::size_t size = 0;
+};
+
+constexpr Utf8 encode(char32_t c) {
+  Utf8 u;
+  const auto unit = [&u](char32_t v) { u.bytes[u.size++] = static_cast<char>(v); };
+  if (c < 0x80) {
+    unit(c);
+  } else if (c < 0x800) {
+    unit(0xC0 | (c >> 6));
+    unit(0x80 | (c & 0x3F));
+  } else {
+    unit(0xE0 | (c >> 12));
+    unit(0x80 | ((c >> 6) & 0x3F));
+    unit(0x80 | (c & 0x3F));
+  }
+  return u;
+}
+
+const std::array<Utf8, 256> kUtf8 = [] {
+  std::array<Utf8, 256> table{};
+  for (unsigned b = 0; b < 256; ++b)
+    table[b] = encode(cp437_glyph(static_cast<unsigned char>(b)));
+  return table;
+}();
+
+}  // namespace
+
+std::string_view cp437_utf8(unsigned char byte) {
+  const Utf8& u = kUtf8[byte];
+  return {u.bytes.data(), u.size};
+}
+
+}  // namespace exercitii

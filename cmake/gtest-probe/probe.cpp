@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+TEST(Probe, Links) {
+  EXPECT_TRUE(true);
+}
