@@ -4,18 +4,21 @@
 //
 // Why it is exact. A pass stores round(t + E) into the single real E, where t is the term, already
 // rounded to extended, and round is the extended sum then the single store. Let 2^e <= E < 2^(e+1)
-// and u = 2^(e-23), the spacing of the singles there; E is a multiple of u and so of the extended
-// spacing 2^(e-63) too, with an even multiple of it. As long as E + t stays below 2^(e+1), the
-// extended sum is E + t rounded on the grid of 2^(e-63), which is E plus t rounded on that grid by
-// itself, and the store then rounds that excess on the grid of u, its ties going to the even
+// and u = 2^(e-23), the spacing of the singles there; E is a multiple of u and so an even multiple
+// of the extended spacing 2^(e-63). As long as E + t stays below 2^(e+1), the extended sum is E
+// plus t rounded on the grid of 2^(e-63) by itself (ties to even go the same way, E being even
+// there), and the store then rounds that excess on the grid of u, its ties going to the even
 // multiple of u, so by the last bit of E. Hence what a pass adds, round(t + E) - E, depends only on
-// t and on the last bit of E, and grows with t for either last bit. The terms of the series only
-// shrink (each is rounded once from a value that falls with the pass), so if the first and the
-// last of the coming passes add D to E and to E with its last bit flipped, every pass between them
-// adds D too, whatever E they find: the passes add D each and E ends at E + s * D. The search
-// keeps E + s * D + 2u below 2^(e+1), so every sum above stays in the binade of E (a term is at
-// most D + u), and the products and sums of the last step are exact (at most 48 and 24
-// significant bits). No step can fault: nothing divides, and every value stays finite.
+// t and on the last bit of E, and never falls as t grows, for either last bit. The terms never
+// grow from one pass to the next (each is the one rounding of a value that does not), so if the
+// first and the last of the coming passes add D both to E and to E with its last bit flipped,
+// every pass between them adds D too, whatever E it finds, and E ends at E + s * D. The search
+// keeps E + s * D + 2u below 2^(e+1), so that every sum above stays in the binade of E (a term that
+// adds D is below D + u), and the product and the sum of the last step are exact (at most 48 and
+// 24 significant bits). Nothing here can fault: the terms are those the passes compute, the guess
+// divides only by a difference it has found nonzero, and every value is finite.
+// verify/series_exactness.cpp compares the sums so taken with the passes one by one for every
+// bound up to where the sum stops changing.
 #pragma once
 
 #include <algorithm>
