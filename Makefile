@@ -14,7 +14,7 @@ WEB_TESTS ?= 1
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all build run test test-tools asan-test soft-test aarch64-test verify-extended \
-        verify-series install uninstall package start-time web web-test clean
+        verify-series install uninstall package dist start-time web web-test clean
 
 all: build
 
@@ -118,9 +118,24 @@ uninstall:
 	cmake -DMANIFEST=build/installed_files.txt -P packaging/uninstall.cmake
 	rm -f build/installed_files.txt
 
-# The Debian package lands in build/ as exercitii_<version>_<arch>.deb.
-package: build
-	cd build && cpack -G DEB
+# The Debian packages, made by dpkg-buildpackage from a copy of the sources in build/package/,
+# the source tree left as it is: the source package, exercitii_<version>_<arch>.deb,
+# exercitii-web_<version>_all.deb and the .changes, with the test suite run by the build.
+# `make package PACKAGE_ARCH=arm64` cross-builds the program's package alone, without running the suite,
+# into build/package-arm64/.
+VERSION := $(shell sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p' debian/changelog)
+package_dir = build/package$(if $(PACKAGE_ARCH),-$(PACKAGE_ARCH))
+cross_options = -a$(PACKAGE_ARCH) -Pcross,nocheck -B
+package:
+	rm -rf $(package_dir)
+	packaging/source_tree.sh $(package_dir)/exercitii-$(VERSION)
+	cd $(package_dir)/exercitii-$(VERSION) && \
+	  dpkg-buildpackage -us -uc -j$(JOBS) $(if $(PACKAGE_ARCH),$(cross_options))
+
+# The source archive and the one-file page, named with the version, in build/dist/; reproducible
+# with SOURCE_DATE_EPOCH (by default the date of the latest entry of debian/changelog).
+dist: web
+	packaging/dist.sh build/dist build/web/exercitii.html
 
 # The start of a run against a static C program that writes the same bytes (needs hyperfine).
 start-time: build

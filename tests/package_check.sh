@@ -1,67 +1,77 @@
 #!/bin/sh
-# Builds the Debian package of a build tree into a scratch directory and checks its control fields,
-# that it holds exactly the program, its copyright file, changelog, examples, compressed manual
-# page and lintian overrides, that a second build with the same SOURCE_DATE_EPOCH gives the same
-# bytes, and, where lintian is installed, that lintian reports no error and no warning. Skipped
-# (77) without dpkg-deb.
+# Checks what `make package` made: the binary packages hold the program, its manual pages, the
+# copyright file, the changelog and the examples, and the page with its desktop entry and icon;
+# their control fields; a Depends on the C library that matches the newest symbol version the
+# program needs; lintian --pedantic on the .changes showing no tag that is not overridden; and a
+# second build from the source package, in another folder under umask 0002 and without the test
+# suite, giving the same bytes.
+#   tests/package_check.sh PACKAGE_DIR        (build/package)
 set -eu
-cpack=$1
-build_dir=$2
-command -v dpkg-deb >/dev/null 2>&1 || exit 77
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+dir=$(cd "$1" && pwd)
+set -- "$dir"/exercitii_*.changes
+[ $# -eq 1 ] && [ -f "$1" ] || { echo "expected one exercitii_*.changes in $dir" >&2; exit 1; }
+changes=$1
+status=0
+fail() {
+  printf 'FAIL: %s\n' "$1"
+  status=1
+}
+field() { dpkg-deb --field "$1" "$2"; }
+files() { dpkg-deb --fsys-tarfile "$1" | tar -t | grep -v '/$' | sed 's|^\./||' | sort; }
 
-export SOURCE_DATE_EPOCH=1766404800
-"$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$out" >/dev/null
-"$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$out/again" >/dev/null
-set -- "$out"/exercitii_*.deb
-if [ $# -ne 1 ] || [ ! -f "$1" ]; then
-  echo "expected one exercitii_*.deb in $out"
-  ls -l "$out"
-  exit 1
-fi
-deb=$1
-
-files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
-expected='./usr/bin/exercitii
-./usr/share/doc/exercitii/changelog.gz
-./usr/share/doc/exercitii/copyright
-./usr/share/doc/exercitii/examples/README
-./usr/share/doc/exercitii/examples/ecuatii-si-geometrie.in
-./usr/share/doc/exercitii/examples/ecuatii-si-geometrie.out
-./usr/share/doc/exercitii/examples/numere-intregi.in
-./usr/share/doc/exercitii/examples/numere-intregi.out
-./usr/share/doc/exercitii/examples/siruri-si-serii.in
-./usr/share/doc/exercitii/examples/siruri-si-serii.out
-./usr/share/doc/exercitii/examples/sortare.in
-./usr/share/doc/exercitii/examples/sortare.out
-./usr/share/lintian/overrides/exercitii
-./usr/share/man/man1/exercitii.1.gz
-./usr/share/man/ro/man1/exercitii.1.gz'
-if [ "$files" != "$expected" ]; then
-  printf 'packaged:\n%s\nexpected:\n%s\n' "$files" "$expected"
-  exit 1
-fi
-
-for field in Package Version Architecture Maintainer Section Description Depends Multi-Arch; do
-  if [ -z "$(dpkg-deb --field "$deb" "$field")" ]; then
-    echo "control field $field is empty"
-    exit 1
-  fi
+set -- "$dir"/exercitii_*_*.deb
+program=$1
+set -- "$dir"/exercitii-web_*_all.deb
+page=$1
+for want in usr/bin/exercitii usr/share/man/man1/exercitii.1.gz usr/share/man/ro/man1/exercitii.1.gz \
+            usr/share/doc/exercitii/copyright usr/share/doc/exercitii/changelog.gz \
+            usr/share/doc/exercitii/examples/README usr/share/doc/exercitii/examples/sortare.in \
+            usr/share/doc/exercitii/examples/sortare.out usr/share/lintian/overrides/exercitii; do
+  files "$program" | grep -qx "$want" || fail "$(basename "$program") lacks $want"
 done
-dpkg-deb --field "$deb" Depends | grep -q 'libc6' || { echo "Depends lacks libc6"; exit 1; }
-[ "$(dpkg-deb --field "$deb" Multi-Arch)" = foreign ] || { echo "Multi-Arch is not foreign"; exit 1; }
+for want in usr/share/exercitii/exercitii.html usr/share/applications/exercitii.desktop \
+            usr/share/icons/hicolor/scalable/apps/exercitii.svg usr/share/doc/exercitii-web/copyright; do
+  files "$page" | grep -qx "$want" || fail "$(basename "$page") lacks $want"
+done
+outside=$(files "$program" | grep -v -E '^usr/(bin/exercitii$|share/(man|doc/exercitii|lintian/overrides)/)' || true)
+[ -z "$outside" ] || fail "$(basename "$program") holds files of no one's: $outside"
 
-cmp "$deb" "$out/again/$(basename "$deb")" || { echo "two builds of the package differ"; exit 1; }
+for deb in "$program" "$page"; do
+  for name in Package Version Architecture Maintainer Section Priority Description Depends Multi-Arch; do
+    [ -n "$(field "$deb" "$name")" ] || fail "$(basename "$deb"): control field $name is empty"
+  done
+  [ "$(field "$deb" Multi-Arch)" = foreign ] || fail "$(basename "$deb"): Multi-Arch is not foreign"
+done
+field "$page" Depends | grep -q 'sensible-utils' || fail "exercitii-web does not depend on sensible-utils"
 
-if command -v lintian >/dev/null 2>&1; then
-  # Tags of the levels error and warning only; the overrides are in the package.
-  report=$(lintian --fail-on error,warning "$deb" 2>&1) || {
-    printf 'lintian:\n%s\n' "$report"
-    exit 1
+# The newest version of the C library's symbols that the program needs is the one it depends on.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -x "$program" "$work/root"
+needed=$(readelf --version-info --wide "$work/root/usr/bin/exercitii" |
+  sed -n 's/.*Name: GLIBC_\([0-9][0-9.]*\).*/\1/p' | sort -t . -k 1,1n -k 2,2n -k 3,3n | tail -n 1)
+depends=$(field "$program" Depends | tr ',' '\n' | sed -n 's/^ *libc6 (>= \([0-9.]*\)).*/\1/p')
+[ -n "$needed" ] && [ "$needed" = "$depends" ] ||
+  fail "the program needs GLIBC_$needed, the package depends on libc6 (>= $depends)"
+
+# Every tag lintian shows is a failure: the overridden ones are not shown.
+report=$(lintian --pedantic --display-info --fail-on none "$changes" 2>&1 |
+  grep -v '^running with root privileges is not recommended!$' || true)
+[ -z "$report" ] || fail "lintian --pedantic -I $(basename "$changes"):
+$report"
+
+# The same packages from the source package, elsewhere and under another umask.
+(
+  umask 0002
+  cd "$work"
+  dpkg-source --no-check -x "$dir"/exercitii_*.dsc again >/dev/null
+  cd again
+  DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b -Pnocheck >"$work/rebuild.log" 2>&1
+) || { tail -n 30 "$work/rebuild.log"; fail "the second build failed"; }
+for deb in "$program" "$page"; do
+  cmp -s "$deb" "$work/$(basename "$deb")" || {
+    fail "$(basename "$deb") differs when built again under umask 0002"
+    command -v diffoscope >/dev/null && diffoscope "$deb" "$work/$(basename "$deb")" | head -n 40
   }
-  if printf '%s\n' "$report" | grep -q '^[EW]: '; then
-    printf 'lintian:\n%s\n' "$report"
-    exit 1
-  fi
-fi
+done
+exit $status
