@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "menu/menu.h"
+#include "web/cp437.h"
+#include "web/screen.h"
 #include "web/window.h"
 
 namespace {
@@ -16,77 +19,257 @@ namespace {
 // The page's side, in web/page/program.js: `Module.exercitiiPage`.
 EM_JS(int, page_title, (char* buffer, int capacity),
       { return stringToUTF8(Module.exercitiiPage.title, buffer, capacity); });
-EM_JS(int, page_take_key, (), { return Module.exercitiiPage.takeKey(); });
+EM_JS(void, page_set_contract, (const char* json),
+      { Module.exercitiiPage.setContract(UTF8ToString(json)); });
+EM_JS(int, page_take_keys, (std::int32_t * keys, int capacity),
+      { return Module.exercitiiPage.takeKeys(HEAP32, keys >> 2, capacity); });
 EM_ASYNC_JS(int, page_wait_for_keys, (), { return await Module.exercitiiPage.waitForKeys(); });
 EM_JS(void, page_draw,
-      (const char* rows, int rows_size, int row, int column, const char* title, int created), {
+      (const char* rows, int rows_size, int row, int column, const char* title, int created,
+       const char* spoken, int spoken_size),
+      {
         Module.exercitiiPage.draw(UTF8ToString(rows, rows_size), row, column, UTF8ToString(title),
-                                  created != 0);
+                                  created != 0, UTF8ToString(spoken, spoken_size));
       });
 EM_JS(void, page_output, (const char* bytes, int size),
       { Module.exercitiiPage.output(HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, page_beep, (int count), { Module.exercitiiPage.beep(count); });
 EM_JS(void, page_event,
-      (const char* kind, const char* type, int integer, int bits, const char* fault,
-       const char* text, int text_size, const char* before, int before_size),
+      (int kind, int type, int integer, int bits, int fault, const char* text, int text_size,
+       const char* before, int before_size),
       {
         Module.exercitiiPage.event({
-          kind : UTF8ToString(kind),
-          type : UTF8ToString(type),
+          kind : kind,
+          type : type,
           value : integer,
           bits : bits >>> 0,
-          fault : UTF8ToString(fault),
+          fault : fault,
           text : UTF8ToString(text, text_size),
           before : UTF8ToString(before, before_size)
         });
       });
-EM_JS(void, page_integer_divide_fault, (), { Module.exercitiiPage.integerDivideFault(); });
+EM_JS(void, page_ending_by_trap, (int ending), { Module.exercitiiPage.endingByTrap(ending); });
 EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
             { await Module.exercitiiPage.showBox(UTF8ToString(title), UTF8ToString(text)); });
 
-// What `page_take_key` gives when no key is waiting, and `page_wait_for_keys` when none will come.
-constexpr std::int32_t kNoKey = -100;
-
+using exercitii::web::Key;
 using exercitii::web::Window;
 
-// Hands the window's state to the page; called whenever the run is about to wait.
-void draw(const Window& w) {
-  const std::string rows = w.screen().text();
-  page_draw(rows.data(), static_cast<int>(rows.size()), w.screen().cursor_row(),
-            w.screen().cursor_column(), w.title().c_str(), w.created() ? 1 : 0);
+// The names of the values that the page shares with the program, as the enums name them. Each is
+// a switch over every enumerator, so that an enumerator added without its name here is a warning
+// (-Wswitch); a value past the last enumerator has none.
+const char* name(Key::Kind kind) {
+  switch (kind) {
+    case Key::Kind::character:
+      return "character";
+    case Key::Kind::backspace:
+      return "backspace";
+    case Key::Kind::enter:
+      return "enter";
+    case Key::Kind::end_of_input:
+      return "end_of_input";
+  }
+  return nullptr;
 }
 
+const char* name(exercitii::Ending ending) {
+  using exercitii::Ending;
+  switch (ending) {
+    case Ending::normal:
+      return "normal";
+    case Ending::real_fault:
+      return "real_fault";
+    case Ending::integer_divide_fault:
+      return "integer_divide_fault";
+    case Ending::output_error:
+      return "output_error";
+    case Ending::input_error:
+      return "input_error";
+  }
+  return nullptr;
+}
+
+const char* name(exercitii::EventKind kind) {
+  using exercitii::EventKind;
+  switch (kind) {
+    case EventKind::prompt:
+      return "prompt";
+    case EventKind::value_read:
+      return "value_read";
+    case EventKind::read_failed:
+      return "read_failed";
+    case EventKind::number_written:
+      return "number_written";
+    case EventKind::fault:
+      return "fault";
+  }
+  return nullptr;
+}
+
+const char* name(exercitii::NumberType type) {
+  using exercitii::NumberType;
+  switch (type) {
+    case NumberType::int16:
+      return "int16";
+    case NumberType::int32:
+      return "int32";
+    case NumberType::single:
+      return "single";
+  }
+  return nullptr;
+}
+
+const char* name(exercitii::FaultEvent fault) {
+  using exercitii::FaultEvent;
+  switch (fault) {
+    case FaultEvent::real:
+      return "real";
+    case FaultEvent::sqrt_domain:
+      return "sqrt_domain";
+    case FaultEvent::integer_divide:
+      return "integer_divide";
+  }
+  return nullptr;
+}
+
+// The names of the values of `E` from 0 up, as a JSON list: the enums number their values from 0
+// without gaps, so the list ends at the first value without a name.
+template <typename E>
+std::string names() {
+  std::string list = "[";
+  for (int i = 0; const char* n = name(static_cast<E>(i)); ++i) {
+    if (i > 0) list += ',';
+    list += '"';
+    list += n;
+    list += '"';
+  }
+  return list + "]";
+}
+
+// What the page and the program share, as JSON: the code of each key that is not a character, by
+// its name, and the names of the endings, the event kinds, the number types
+// and the faults, each list in the order of its enum's values, which are the numbers that the
+// program hands over.
+std::string contract() {
+  std::string keys;
+  for (int i = 0; const char* n = name(static_cast<Key::Kind>(i)); ++i) {
+    const auto kind = static_cast<Key::Kind>(i);
+    if (kind == Key::Kind::character) continue;
+    if (!keys.empty()) keys += ',';
+    keys += '"' + std::string(n) + "\":" + std::to_string(Key::code(kind));
+  }
+  return "{\"keys\":{" + keys + "},\"endings\":" + names<exercitii::Ending>() +
+         ",\"event_kinds\":" + names<exercitii::EventKind>() +
+         ",\"number_types\":" + names<exercitii::NumberType>() +
+         ",\"faults\":" + names<exercitii::FaultEvent>() + "}";
+}
+
+// The window of the run and what it has shown since the page last drew it, as text to be said:
+// the program's output and each line that the program took, as the window echoed it.
+class PageWindow {
+ public:
+  explicit PageWindow(std::string title) : window_(std::move(title)) {}
+
+  Window& window() { return window_; }
+  const Window& window() const { return window_; }
+
+  // Bytes shown in the window, said as their glyphs: a line break as one, a tab as a blank, and
+  // nothing for the bytes that only move the cursor back or beep.
+  void say(std::string_view bytes) {
+    for (const char c : bytes) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte == '\n') {
+        spoken_ += '\n';
+      } else if (byte == '\t') {
+        spoken_ += ' ';
+      } else if (byte != 7 && byte != 8) {
+        exercitii::web::append_utf8(spoken_, exercitii::web::cp437_glyph(byte));
+      }
+    }
+  }
+
+  // Bytes written to the window, handed to the page in one piece when it draws.
+  void written(std::string_view bytes) { written_ += bytes; }
+
+  // Hands the page the bytes written since the last time.
+  void hand_over() {
+    if (written_.empty()) return;
+    page_output(written_.data(), static_cast<int>(written_.size()));
+    written_.clear();
+  }
+
+  // Hands the window's state to the page, with what was written and the text to be said; called
+  // whenever the run is about to wait.
+  void draw() {
+    hand_over();
+    const std::string rows = window_.screen().text();
+    page_draw(rows.data(), static_cast<int>(rows.size()), window_.screen().cursor_row(),
+              window_.screen().cursor_column(), window_.title().c_str(), window_.created() ? 1 : 0,
+              spoken_.data(), static_cast<int>(spoken_.size()));
+    spoken_.clear();
+  }
+
+ private:
+  Window window_;
+  std::string spoken_;
+  std::string written_;
+};
+
+// The keys typed, taken from the page a batch at a time.
 class PageKeys : public exercitii::web::KeySource {
  public:
-  explicit PageKeys(const Window& w) : window_(w) {}
+  explicit PageKeys(PageWindow& w) : window_(w) {}
   bool next(exercitii::web::Key& key) override {
-    std::int32_t code = page_take_key();
-    while (code == kNoKey) {
-      draw(window_);
+    while (next_ == size_) {
+      next_ = 0;
+      size_ =
+          static_cast<std::size_t>(page_take_keys(keys_.data(), static_cast<int>(keys_.size())));
+      if (size_ > 0) break;
+      window_.draw();
       if (page_wait_for_keys() != 0) return false;
-      code = page_take_key();
     }
-    key = exercitii::web::Key::from_code(code);
+    key = exercitii::web::Key::from_code(keys_[next_]);
+    ++next_;
     return true;
   }
 
  private:
-  const Window& window_;
+  PageWindow& window_;
+  std::array<std::int32_t, 4096> keys_{};
+  std::size_t next_ = 0;
+  std::size_t size_ = 0;
+};
+
+// The window's input, each line that the program takes said as it was echoed.
+class PageInput : public exercitii::InputStream {
+ public:
+  PageInput(PageWindow& w, exercitii::web::KeySource& keys) : window_(w), in_(w.window(), keys) {}
+  bool fill(std::string& buffer) override {
+    const bool filled = in_.fill(buffer);
+    window_.say(buffer);
+    return filled;
+  }
+
+ private:
+  PageWindow& window_;
+  exercitii::web::WindowInput in_;
 };
 
 class PageOutput : public exercitii::OutputStream {
  public:
-  explicit PageOutput(Window& w) : window_(w) {}
+  explicit PageOutput(PageWindow& w) : window_(w) {}
   void write(std::string_view bytes) override {
-    const std::uint64_t before = window_.screen().beeps();
-    window_.output(bytes);
-    page_output(bytes.data(), static_cast<int>(bytes.size()));
-    const std::uint64_t beeps = window_.screen().beeps() - before;
+    Window& w = window_.window();
+    const std::uint64_t before = w.screen().beeps();
+    w.output(bytes);
+    window_.say(bytes);
+    window_.written(bytes);
+    const std::uint64_t beeps = w.screen().beeps() - before;
     if (beeps > 0) page_beep(static_cast<int>(beeps));
   }
 
  private:
-  Window& window_;
+  PageWindow& window_;
 };
 
 // The file name of the page without its directory titles the error box.
@@ -98,15 +281,15 @@ std::string file_name(std::string_view path) {
 
 class PageErrorBox : public exercitii::ErrorBox {
  public:
-  explicit PageErrorBox(const Window& w) : window_(w), title_(file_name(w.title())) {}
+  explicit PageErrorBox(PageWindow& w) : window_(w), title_(file_name(w.window().title())) {}
   void show(std::string_view text) override {
-    draw(window_);
+    window_.draw();
     const std::string message(text);
     page_show_box(title_.c_str(), message.c_str());
   }
 
  private:
-  const Window& window_;
+  PageWindow& window_;
   std::string title_;
 };
 
@@ -114,34 +297,8 @@ class PageErrorBox : public exercitii::ErrorBox {
 class PageEvents : public exercitii::ConsoleObserver {
  public:
   void on_event(const exercitii::ConsoleEvent& e) override {
-    using exercitii::EventKind;
-    using exercitii::FaultEvent;
-    using exercitii::NumberType;
-    const char* kind = "prompt";
-    switch (e.kind) {
-      case EventKind::prompt:
-        kind = "prompt";
-        break;
-      case EventKind::value_read:
-        kind = "read";
-        break;
-      case EventKind::read_failed:
-        kind = "failed";
-        break;
-      case EventKind::number_written:
-        kind = "write";
-        break;
-      case EventKind::fault:
-        kind = "fault";
-        break;
-    }
-    const char* type = e.type == NumberType::int16   ? "int16"
-                       : e.type == NumberType::int32 ? "int32"
-                                                     : "single";
-    const char* fault = e.fault == FaultEvent::real          ? "real"
-                        : e.fault == FaultEvent::sqrt_domain ? "sqrt_domain"
-                                                             : "integer_divide";
-    page_event(kind, type, e.integer, static_cast<int>(e.bits), fault, e.text.data(),
+    page_event(static_cast<int>(e.kind), static_cast<int>(e.type), e.integer,
+               static_cast<int>(e.bits), static_cast<int>(e.fault), e.text.data(),
                static_cast<int>(e.text.size()), e.before.data(), static_cast<int>(e.before.size()));
   }
 };
@@ -159,14 +316,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void exercitii_ring_bell() {
 // One run: the menu, the choice and its exercise, in a fresh window titled with the page's path.
 // The result is the way the run ended, as `exercitii::Ending` numbers it. The integer divide
 // fault instead ends the program as WebAssembly ends code that faults, by a trap, once the page
-// has been told which fault it is.
+// has been told which ending it is.
 extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   using namespace exercitii;
+  page_set_contract(contract().c_str());
   std::array<char, 4096> title{};
   page_title(title.data(), static_cast<int>(title.size()));
-  web::Window window(title.data());
+  PageWindow window(title.data());
   PageKeys keys(window);
-  web::WindowInput in(window, keys);
+  PageInput in(window, keys);
   PageOutput out(window);
   current_output = &out;
   PageErrorBox box(window);
@@ -175,11 +333,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   con.set_observer(&events);
   const Outcome outcome = run_session(con);
   if (outcome.ending == Ending::integer_divide_fault) {
-    page_integer_divide_fault();
+    window.hand_over();
+    page_ending_by_trap(static_cast<int>(outcome.ending));
     __builtin_trap();
   }
-  if (outcome.ending == Ending::normal) window.end_run();
-  draw(window);
+  if (outcome.ending == Ending::normal) window.window().end_run();
+  window.draw();
   current_output = nullptr;
   return static_cast<int>(outcome.ending);
 }

@@ -1,8 +1,8 @@
 // The text of a console window: a grid of 80 columns and 25 rows of bytes with a cursor, written
-// to like a screen. A line break starts a new row, byte 7 sounds a beep, byte 8 moves one column
-// back and blanks it, byte 9 advances to the next multiple of eight columns, and every other byte
-// is drawn; a row longer than 80 columns continues on the next row, and writing below the last
-// row scrolls the grid up by one row.
+// to like a screen. A line break starts a new row, byte 7 is counted as a beep (the screen only
+// counts it; the page sounds it), byte 8 moves one column back and blanks it, byte 9 advances to
+// the next multiple of eight columns, and every other byte is drawn; a row longer than 80 columns
+// continues on the next row, and writing below the last row scrolls the grid up by one row.
 #pragma once
 
 #include <array>
@@ -49,7 +49,8 @@ class Screen {
   // The whole grid as UTF-8: the 25 rows, each followed by a line break.
   std::string text() const;
 
-  // How many beeps byte 7 has asked for so far, and how many rows have scrolled off the top.
+  // How many times byte 7 has been written so far, each a beep that the page sounds, and how many
+  // rows have scrolled off the top.
   std::uint64_t beeps() const { return beeps_; }
   std::int64_t scrolled() const { return scrolled_; }
 

@@ -19,6 +19,20 @@ Key Key::from_code(std::int32_t code) {
   }
 }
 
+std::int32_t Key::code(Kind kind) {
+  switch (kind) {
+    case Kind::backspace:
+      return kBackspace;
+    case Kind::enter:
+      return kEnter;
+    case Kind::end_of_input:
+      return kEndOfInput;
+    case Kind::character:
+      break;
+  }
+  return 0;
+}
+
 void Window::output(std::string_view bytes) {
   if (bytes.empty()) return;
   created_ = true;

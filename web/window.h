@@ -20,8 +20,10 @@ struct Key {
   Kind kind = Kind::character;
   char32_t character = 0;  // for Kind::character: the Unicode character typed
 
-  // The page's number for a key: a Unicode character from 0 up, or one of the codes below.
+  // The page's number for a key: a Unicode character from 0 up, or one of the codes below, which
+  // `code` gives for each kind of key that is not a character.
   static Key from_code(std::int32_t code);
+  static std::int32_t code(Kind kind);
   static constexpr std::int32_t kBackspace = -1;
   static constexpr std::int32_t kEnter = -2;
   static constexpr std::int32_t kEndOfInput = -3;

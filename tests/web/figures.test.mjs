@@ -4,19 +4,29 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 
 import { launch, outputDir, settle, typeText, withPage as pageSession } from './harness.mjs';
 
+const require = createRequire(import.meta.url);
+
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+});
 
 const withPage = (body, options) => pageSession(browser, body, options);
 
-// The panel is drawn at the next frame after the events that change it.
+// The panel is drawn at a frame after the events that change it.
 async function drawn(page) {
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await page.waitForFunction(() => !ExercitiiFigurePanel.pending);
+  await page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+  );
 }
 
 // What the figure of the panel holds: its kind, and for each class its elements' texts and values.
@@ -36,30 +46,147 @@ function figureState(page, classes) {
 }
 
 const dialogues = [
-  { name: 'choice 1, sides that close', keys: '1\n3\n4\n5\n', figure: 'triangle', count: { triangle: 1, side: 3 }, text: { 'side-label': ['a=3', 'b=4', 'c=5'] } },
-  { name: 'choice 1, sides that do not close', keys: '1\n1\n2\n10\n', figure: 'segments', count: { segment: 3, triangle: 0 }, text: { note: ['b=2 + a=1 <= c=10: nu se inchid'] } },
-  { name: 'choice 5, the circle', keys: '5\n2\n', figure: 'circle', count: { circle: 1 }, text: { 'radius-label': ['R=2'], area: ['A=12.566371'], length: ['L=12.566371'] } },
-  { name: 'choice 6, two roots', keys: '6\n1\n-3\n2\n', figure: 'parabola', count: { 'root-mark': 2, 'parabola-graph': 1 }, text: { 'root-label': ['x1=1', 'x2=2'] } },
-  { name: 'choice 6, a double root of negative zero', keys: '6\n1\n0\n0\n', figure: 'parabola', text: { 'root-label': ['x1=x2=0'] } },
-  { name: 'choice 6, no real root', keys: '6\n1\n0\n2\n', figure: 'parabola', count: { 'root-mark': 0 }, text: { note: ['Parabola nu taie axa: nicio radacina reala'] } },
-  { name: 'choice 6, first degree', keys: '6\n0\n2\n-4\n', figure: 'line', text: { 'root-label': ['x=2'] } },
-  { name: 'choice 7, the line', keys: '7\n2\n-3\n', figure: 'line', count: { 'line-graph': 1 }, text: { 'root-label': ['x=1.5'] } },
-  { name: 'choice 4, 16-bit coefficients', keys: '4\n2\n-3\n-5\n', figure: 'parabola', text: { 'root-label': ['x1≈-1', 'x2≈2.5'] } },
-  { name: 'choice 4, a wrapped coefficient', keys: '4\n1\n65534\n1\n', figure: 'parabola', text: { 'root-label': ['x1=x2≈1'] } },
-  { name: 'choice 17, a double root', keys: '17\n1\n2\n1\n', figure: 'parabola', text: { 'root-label': ['x1=x2≈-1'] } },
-  { name: 'choice 19, lattice points', keys: '19\n25\n', figure: 'lattice', count: { 'quarter-circle': 1, 'lattice-point': 2 }, text: { 'point-label': ['(3, 4)', '(4, 3)'] } },
-  { name: 'choice 22, bars', keys: '22\n3\n5\n-3\n8\n', figure: 'bars', value: { 'bar-before': ['5', '-3', '8'], 'bar-after': ['-3', '5', '8'] } },
-  { name: 'choice 23, bars of wrapped numbers', keys: '23\n3\n40000\n1\n-1\n', figure: 'bars', value: { 'bar-before': ['-25536', '1', '-1'], 'bar-after': ['-25536', '-1', '1'] } },
-  { name: 'choice 11, partial sums', keys: '11\n3\n', figure: 'series', count: { 'partial-sum': 3, limit: 1 }, text: { 'final-e-label': ['E=1.361111'] } },
-  { name: 'choice 13, partial sums', keys: '13\n2\n', figure: 'series', count: { 'partial-sum': 2 }, text: { 'final-e-label': ['E=0.333333'] } },
-  { name: 'choice 13, a bound of millions', keys: '13\n16777215\n', figure: 'series', text: { note: ['figura arata primii 200000 termeni'], 'final-e-label': ['E=13.40369'] } },
-  { name: 'choice 20, running mean', keys: '20\n3\n4\n-2\n8\n', figure: 'mean', count: { 'number-read': 3, 'running-mean': 1 }, text: { 'final-mean': ['Ma=6'] } },
-  { name: 'choice 20, a real read as its single real', keys: '20\n2\n0.1\n0\n', figure: 'mean', value: { 'number-read': ['0.1', '0'] }, text: { 'final-mean': ['Ma=0.1'] } },
-  { name: 'a failed read', keys: '20\n4\n3\nx\n', figure: 'mean', count: { 'number-read': 1 }, text: { 'failed-read': ['Citirea a esuat: figura arata ce s-a citit pana atunci'], 'final-mean': ['Ma=3'] } },
+  {
+    name: 'choice 1, sides that close',
+    keys: '1\n3\n4\n5\n',
+    figure: 'triangle',
+    count: { triangle: 1, side: 3 },
+    text: { 'side-label': ['a=3', 'b=4', 'c=5'] },
+  },
+  {
+    name: 'choice 1, sides that do not close',
+    keys: '1\n1\n2\n10\n',
+    figure: 'segments',
+    count: { segment: 3, triangle: 0 },
+    text: { note: ['b=2 + a=1 <= c=10: nu se inchid'] },
+  },
+  {
+    name: 'choice 5, the circle',
+    keys: '5\n2\n',
+    figure: 'circle',
+    count: { circle: 1 },
+    text: { 'radius-label': ['R=2'], area: ['A=12.566371'], length: ['L=12.566371'] },
+  },
+  {
+    name: 'choice 6, two roots',
+    keys: '6\n1\n-3\n2\n',
+    figure: 'parabola',
+    count: { 'root-mark': 2, 'parabola-graph': 1 },
+    text: { 'root-label': ['x1=1', 'x2=2'] },
+  },
+  {
+    name: 'choice 6, a double root of negative zero',
+    keys: '6\n1\n0\n0\n',
+    figure: 'parabola',
+    text: { 'root-label': ['x1=x2=0'] },
+  },
+  {
+    name: 'choice 6, no real root',
+    keys: '6\n1\n0\n2\n',
+    figure: 'parabola',
+    count: { 'root-mark': 0 },
+    text: { note: ['Parabola nu taie axa: nicio radacina reala'] },
+  },
+  {
+    name: 'choice 6, first degree',
+    keys: '6\n0\n2\n-4\n',
+    figure: 'line',
+    text: { 'root-label': ['x=2'] },
+  },
+  {
+    name: 'choice 7, the line',
+    keys: '7\n2\n-3\n',
+    figure: 'line',
+    count: { 'line-graph': 1 },
+    text: { 'root-label': ['x=1.5'] },
+  },
+  {
+    name: 'choice 4, 16-bit coefficients',
+    keys: '4\n2\n-3\n-5\n',
+    figure: 'parabola',
+    text: { 'root-label': ['x1≈-1', 'x2≈2.5'] },
+  },
+  {
+    name: 'choice 4, a wrapped coefficient',
+    keys: '4\n1\n65534\n1\n',
+    figure: 'parabola',
+    text: { 'root-label': ['x1=x2≈1'] },
+  },
+  {
+    name: 'choice 17, a double root',
+    keys: '17\n1\n2\n1\n',
+    figure: 'parabola',
+    text: { 'root-label': ['x1=x2≈-1'] },
+  },
+  {
+    name: 'choice 19, lattice points',
+    keys: '19\n25\n',
+    figure: 'lattice',
+    count: { 'quarter-circle': 1, 'lattice-point': 2 },
+    text: { 'point-label': ['(3, 4)', '(4, 3)'] },
+  },
+  {
+    name: 'choice 22, bars',
+    keys: '22\n3\n5\n-3\n8\n',
+    figure: 'bars',
+    value: { 'bar-before': ['5', '-3', '8'], 'bar-after': ['-3', '5', '8'] },
+  },
+  {
+    name: 'choice 23, bars of wrapped numbers',
+    keys: '23\n3\n40000\n1\n-1\n',
+    figure: 'bars',
+    value: { 'bar-before': ['-25536', '1', '-1'], 'bar-after': ['-25536', '-1', '1'] },
+  },
+  {
+    name: 'choice 11, partial sums',
+    keys: '11\n3\n',
+    figure: 'series',
+    count: { 'partial-sum': 3, limit: 1 },
+    text: { 'final-e-label': ['E=1.361111'] },
+  },
+  {
+    name: 'choice 13, partial sums',
+    keys: '13\n2\n',
+    figure: 'series',
+    count: { 'partial-sum': 2 },
+    text: { 'final-e-label': ['E=0.333333'] },
+  },
+  {
+    name: 'choice 13, a bound of millions',
+    keys: '13\n16777215\n',
+    figure: 'series',
+    text: { note: ['figura arata primii 200000 termeni'], 'final-e-label': ['E=13.40369'] },
+  },
+  {
+    name: 'choice 20, running mean',
+    keys: '20\n3\n4\n-2\n8\n',
+    figure: 'mean',
+    count: { 'number-read': 3, 'running-mean': 1 },
+    text: { 'final-mean': ['Ma=6'] },
+  },
+  {
+    name: 'choice 20, a real read as its single real',
+    keys: '20\n2\n0.1\n0\n',
+    figure: 'mean',
+    value: { 'number-read': ['0.1', '0'] },
+    text: { 'final-mean': ['Ma=0.1'] },
+  },
+  {
+    name: 'a failed read',
+    keys: '20\n4\n3\nx\n',
+    figure: 'mean',
+    count: { 'number-read': 1 },
+    text: {
+      'failed-read': ['Citirea a esuat: figura arata ce s-a citit pana atunci'],
+      'final-mean': ['Ma=3'],
+    },
+  },
   { name: 'choice 2 has no figure', keys: '2\n5\n', figure: null },
 ];
 
-const CLASSES = [...new Set(dialogues.flatMap((d) => Object.keys({ ...d.count, ...d.text, ...d.value })))];
+const CLASSES = [
+  ...new Set(dialogues.flatMap((d) => Object.keys({ ...d.count, ...d.text, ...d.value }))),
+];
 
 function expectFigure(state, d) {
   if (d.figure === null) {
@@ -88,14 +215,27 @@ describe('figures of whole dialogues', () => {
 // Each error box in turn: the figure carries the mark of the fault while the box is shown and
 // keeps it after OK, when the run has ended.
 const faultRuns = [
-  { name: 'division by zero in choice 17', keys: '17\n0\n2\n1\n', figure: 'line', marks: ['Eroare: Floating Point: Divide by Zero'] },
+  {
+    name: 'division by zero in choice 17',
+    keys: '17\n0\n2\n1\n',
+    figure: 'line',
+    marks: ['Eroare: Floating Point: Divide by Zero'],
+  },
   {
     name: 'square root of a negative number, then the invalid comparison, in choice 1',
     keys: '1\n1\n-2\n4\n',
     figure: 'segments',
-    marks: ['Eroare: sqrt: DOMAIN error (radical din numar negativ)', 'Eroare: Floating Point: Invalid'],
+    marks: [
+      'Eroare: sqrt: DOMAIN error (radical din numar negativ)',
+      'Eroare: Floating Point: Invalid',
+    ],
   },
-  { name: 'overflow of the root in choice 7', keys: '7\n0.1\n1e39\n', figure: 'line', marks: ['Eroare: Floating Point: Overflow'] },
+  {
+    name: 'overflow of the root in choice 7',
+    keys: '7\n0.1\n1e39\n',
+    figure: 'line',
+    marks: ['Eroare: Floating Point: Overflow'],
+  },
 ];
 
 describe('faults are marked on the figure', () => {
@@ -105,7 +245,10 @@ describe('faults are marked on the figure', () => {
         await typeText(page, r.keys);
         for (let i = 0; i < r.marks.length; i += 1) {
           await page.waitForSelector('dialog.error-box[open]');
-          await page.waitForFunction((n) => document.querySelectorAll('#side-panel .fault-mark').length === n, i + 1);
+          await page.waitForFunction(
+            (n) => document.querySelectorAll('#side-panel .fault-mark').length === n,
+            i + 1,
+          );
           const state = await figureState(page, ['fault-mark']);
           assert.equal(state.figure, r.figure);
           assert.deepEqual(state.text['fault-mark'], r.marks.slice(0, i + 1));
@@ -142,34 +285,116 @@ describe('the panel', () => {
       // Closing the window ends the run; the next run has no figure until its choice is read.
       await page.click('.console-close');
       await page.click('#new-run');
-      await page.waitForFunction(() => document.querySelector('#console-area').textContent.includes('Ce doriti?='));
+      await page.waitForFunction(() =>
+        document.querySelector('#console-area').textContent.includes('Ce doriti?='),
+      );
       await drawn(page);
       assert.equal(await figureState(page, []), null);
     });
   });
 
   test('on a narrow screen the figure stands below the window and fits the screen', async () => {
-    await withPage(async (page) => {
-      await typeText(page, '5\n1\n');
-      await drawn(page);
-      const [win, panel] = await page.evaluate(() =>
-        ['.console-window', '#side-panel'].map((s) => {
-          const r = document.querySelector(s).getBoundingClientRect();
-          return { top: r.top, bottom: r.bottom, right: r.right };
-        }),
-      );
-      assert.ok(panel.top >= win.bottom, `panel top ${panel.top}, window bottom ${win.bottom}`);
-      assert.ok(panel.right <= 390 + 1, `panel right edge ${panel.right}`);
-    }, { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+    await withPage(
+      async (page) => {
+        await typeText(page, '5\n1\n');
+        await drawn(page);
+        const [win, panel] = await page.evaluate(() =>
+          ['.console-window', '#side-panel'].map((s) => {
+            const r = document.querySelector(s).getBoundingClientRect();
+            return { top: r.top, bottom: r.bottom, right: r.right };
+          }),
+        );
+        assert.ok(panel.top >= win.bottom, `panel top ${panel.top}, window bottom ${win.bottom}`);
+        assert.ok(panel.right <= 390 + 1, `panel right edge ${panel.right}`);
+      },
+      { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true },
+    );
   });
 
   test('a figure beside its window, for the README', async () => {
+    await withPage(
+      async (page) => {
+        await typeText(page, '6\n1\n-3\n2\n');
+        await drawn(page);
+        const file = path.join(outputDir, 'figure-parabola.png');
+        await page.locator('#side-panel').screenshot({ path: file });
+        assert.ok(fs.statSync(file).size > 1000);
+      },
+      { viewport: { width: 1100, height: 600 } },
+    );
+  });
+});
+
+// Every label of every figure at its extremes, as the page lays it out: inside the figure and
+// over no other label. A text's box is the browser's own, less the room above and below its
+// letters that the box of a line of text keeps.
+describe('labels', () => {
+  test('no label is cut or drawn over another, on the figures at their extremes', async () => {
+    const { extremes } = require('./figure_events.cjs');
     await withPage(async (page) => {
-      await typeText(page, '6\n1\n-3\n2\n');
+      const found = await page.evaluate((cases) => {
+        const figures = PageModules.require('figures/index.js');
+        const holder = document.createElement('div');
+        holder.style.width = '400px';
+        document.body.append(holder);
+        const problems = {};
+        for (const [name, events] of Object.entries(cases)) {
+          figures.render(holder, events);
+          const svg = holder.querySelector('svg');
+          const [, , width, height] = svg.getAttribute('viewBox').split(' ').map(Number);
+          const texts = [...svg.querySelectorAll('text')].map((t) => {
+            const b = t.getBBox();
+            return {
+              text: t.textContent,
+              left: b.x,
+              right: b.x + b.width,
+              top: b.y + 2,
+              bottom: b.y + b.height - 2,
+            };
+          });
+          const found = [];
+          for (const t of texts) {
+            if (t.left < 0 || t.top < 0 || t.right > width || t.bottom > height) {
+              found.push(`cut: ${t.text}`);
+            }
+          }
+          texts.forEach((p, i) =>
+            texts.slice(i + 1).forEach((q) => {
+              const over =
+                p.left < q.right - 0.5 &&
+                q.left < p.right - 0.5 &&
+                p.top < q.bottom &&
+                q.top < p.bottom;
+              if (over) found.push(`${p.text} over ${q.text}`);
+            }),
+          );
+          // The radius's label stays off the circle.
+          const circle = svg.querySelector('.circle');
+          const radius = svg.querySelector('.radius-label');
+          if (circle && radius) {
+            const c = circle.getBBox();
+            const r = radius.getBBox();
+            const off = r.x + r.width < c.x || r.x > c.x + c.width || r.y + r.height < c.y;
+            if (!off) found.push(`${radius.textContent} over the circle`);
+          }
+          if (found.length > 0) problems[name] = found;
+        }
+        holder.remove();
+        return problems;
+      }, extremes);
+      assert.deepEqual(found, {});
+    });
+  });
+
+  test('the last tick of choice 13 with 16777215 is whole', async () => {
+    await withPage(async (page) => {
+      await typeText(page, '13\n16777215\n');
       await drawn(page);
-      const file = path.join(outputDir, 'figure-parabola.png');
-      await page.locator('#side-panel').screenshot({ path: file });
-      assert.ok(fs.statSync(file).size > 1000);
-    }, { viewport: { width: 1100, height: 600 } });
+      const last = await page.evaluate(() => {
+        const ticks = [...document.querySelectorAll('#side-panel .tick-label')];
+        return ticks.map((t) => t.textContent).filter((t) => t.length === 6);
+      });
+      assert.ok(last.includes('200000'), JSON.stringify(last));
+    });
   });
 });

@@ -10,7 +10,8 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
-export const pagePath = process.env.EXERCITII_PAGE || path.join(root, 'build', 'web', 'exercitii.html');
+export const pagePath =
+  process.env.EXERCITII_PAGE || path.join(root, 'build', 'web', 'exercitii.html');
 export const programPath = process.env.EXERCITII_PROGRAM || path.join(root, 'build', 'exercitii');
 export const outputDir = path.dirname(pagePath);
 export const pageUrl = pathToFileURL(pagePath).href;
@@ -143,10 +144,16 @@ export async function terminalRun(lines) {
   const out = fs.openSync(outFile, 'w');
   const child = spawn(programPath, [], { stdio: ['pipe', out, 'pipe'] });
   let err = '';
-  child.stderr.on('data', (d) => { err += d; });
-  const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
+  child.stderr.on('data', (d) => {
+    err += d;
+  });
+  const exited = new Promise((resolve) =>
+    child.on('exit', (code, signal) => resolve({ code, signal })),
+  );
   let done = false;
-  exited.then(() => { done = true; });
+  exited.then(() => {
+    done = true;
+  });
   const transcript = [];
   let shown = 0;
   const takeOutput = () => {

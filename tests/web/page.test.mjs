@@ -8,16 +8,29 @@ import http from 'node:http';
 import path from 'node:path';
 
 import {
-  launch, outputDir, pagePath, pageUrl, screenOf, screenRows, settle, terminalAnswerTime,
-  terminalRun, typeText, withPage as pageSession,
+  launch,
+  outputDir,
+  pagePath,
+  pageUrl,
+  screenOf,
+  screenRows,
+  settle,
+  terminalAnswerTime,
+  terminalRun,
+  typeText,
+  withPage as pageSession,
 } from './harness.mjs';
 
 const title = decodeURIComponent(new URL(`file://${pagePath}`).pathname);
 const fileName = path.basename(pagePath);
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+});
 
 const withPage = (body, options) => pageSession(browser, body, options);
 
@@ -36,7 +49,7 @@ describe('first screen', () => {
       assert.equal(rows[24], 'Ce doriti?=');
       assert.equal(await page.locator('.console-title-text').textContent(), title);
       assert.equal(await page.title(), title);
-      assert.deepEqual(page.requests, [pageUrl]);  // the one file, nothing else fetched
+      assert.deepEqual(page.requests, [pageUrl]); // the one file, nothing else fetched
       // Real text, one element per row: selecting the window selects its rows, line by line.
       const selected = await page.evaluate(() => {
         const range = document.createRange();
@@ -46,7 +59,13 @@ describe('first screen', () => {
         selection.addRange(range);
         return selection.toString();
       });
-      assert.deepEqual(selected.split('\n').slice(0, 25).map((r) => r.replace(/ +$/, '')), rows);
+      assert.deepEqual(
+        selected
+          .split('\n')
+          .slice(0, 25)
+          .map((r) => r.replace(/ +$/, '')),
+        rows,
+      );
     });
   });
 });
@@ -65,11 +84,13 @@ describe('served page', () => {
       const requests = [];
       page.on('request', (r) => requests.push(r.url()));
       await page.goto(url);
-      await page.waitForFunction(() => document.querySelectorAll('.console-row')[24]?.textContent.startsWith('Ce doriti?='));
+      await page.waitForFunction(() =>
+        document.querySelectorAll('.console-row')[24]?.textContent.startsWith('Ce doriti?='),
+      );
       assert.equal(await page.title(), '/lectii/ex ercitii.html');
       await typeText(page, '16\n0\n1\n1\n');
       assert.equal(await page.locator('.error-box-title').textContent(), 'ex ercitii.html');
-      assert.deepEqual(requests, [url]);  // the one file, nothing else fetched
+      assert.deepEqual(requests, [url]); // the one file, nothing else fetched
     } finally {
       await context.close();
       server.close();
@@ -80,14 +101,36 @@ describe('served page', () => {
 // Typed dialogues: one for every choice, and a few ways of typing a choice. The expected screen
 // is the terminal program's output for the same lines, each echoed where it was typed.
 const dialogues = [
-  ['1', '3', '4', '5'], ['2', '-5'], ['3', '4', '1', '3', '2'], ['4', '1', '-3', '2'],
-  ['5', '10'], ['6', '1', '-3', '2'], ['7', '2', '-3'], ['8', '372'], ['9', '3', '4'],
-  ['10', '3', '2', '1', '5', '7', '9'], ['11', '5'], ['12', '3', '2', '0', '4'], ['13', '5'],
-  ['14', '3', '1', '2', '3'], ['15', '12345'], ['16', '1', '2', '4'], ['17', '1', '2', '1'],
-  ['18', '7', '2'], ['19', '25'], ['20', '3', '4', '6', '8'], ['21', '4', '1', '2', '3', '4'],
-  ['22', '3', '2', '-7', '5'], ['23', '3', '2', '-7', '5'], ['24', '3', '1', '2', '4'], ['25'],
-  ['0'], ['9 3 4'], ['0x19'], ['  07', '', '4.5', '-1e1'],
-  ['22', '30', ...Array.from({ length: 30 }, (_, i) => String((i * 7919) % 1000 - 500))],
+  ['1', '3', '4', '5'],
+  ['2', '-5'],
+  ['3', '4', '1', '3', '2'],
+  ['4', '1', '-3', '2'],
+  ['5', '10'],
+  ['6', '1', '-3', '2'],
+  ['7', '2', '-3'],
+  ['8', '372'],
+  ['9', '3', '4'],
+  ['10', '3', '2', '1', '5', '7', '9'],
+  ['11', '5'],
+  ['12', '3', '2', '0', '4'],
+  ['13', '5'],
+  ['14', '3', '1', '2', '3'],
+  ['15', '12345'],
+  ['16', '1', '2', '4'],
+  ['17', '1', '2', '1'],
+  ['18', '7', '2'],
+  ['19', '25'],
+  ['20', '3', '4', '6', '8'],
+  ['21', '4', '1', '2', '3', '4'],
+  ['22', '3', '2', '-7', '5'],
+  ['23', '3', '2', '-7', '5'],
+  ['24', '3', '1', '2', '4'],
+  ['25'],
+  ['0'],
+  ['9 3 4'],
+  ['0x19'],
+  ['  07', '', '4.5', '-1e1'],
+  ['22', '30', ...Array.from({ length: 30 }, (_, i) => String(((i * 7919) % 1000) - 500))],
 ];
 
 describe('typed dialogues', () => {
@@ -108,7 +151,7 @@ describe('line editing', () => {
   test('Backspace deletes what was typed, and on an empty line leaves the prompt', async () => {
     const native = await terminalRun(['7', '25', '-3']);
     await withPage(async (page) => {
-      await page.keyboard.press('Backspace');  // nothing typed yet: the prompt stays
+      await page.keyboard.press('Backspace'); // nothing typed yet: the prompt stays
       await typeText(page, '7\n');
       await page.keyboard.type('29');
       await page.keyboard.press('Backspace');
@@ -129,7 +172,7 @@ describe('line editing', () => {
       await typeText(page, '10\n3\n2\n1\n5\n');
       await page.keyboard.press('Control+z');
       await settle(page);
-      await page.keyboard.type('7\n');  // not typed: the input has ended
+      await page.keyboard.type('7\n'); // not typed: the input has ended
       await settle(page);
       assert.deepEqual(await screenRows(page), screenOf(native.transcript));
       assert.equal(await page.title(), `(Inactive ${title})`);
@@ -152,8 +195,11 @@ describe('line editing', () => {
       await page.evaluate((text) => {
         const data = new DataTransfer();
         data.setData('text/plain', text);
-        document.querySelector('.console-screen').dispatchEvent(
-          new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+        document
+          .querySelector('.console-screen')
+          .dispatchEvent(
+            new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }),
+          );
       }, '20\r\n3\n4\r6\r\n8\n');
       await settle(page);
       assert.deepEqual(await screenRows(page), screenOf(native.transcript));
@@ -216,7 +262,11 @@ describe('faults', () => {
       await withPage(async (page) => {
         await typeText(page, lines.map((l) => `${l}\n`).join(''));
         assert.deepEqual(await boxContents(page), {
-          title: fileName, text: reportText(reports[0]).replace(/\n$/, ''), stopSign: 1, ok: 1, modal: true,
+          title: fileName,
+          text: reportText(reports[0]).replace(/\n$/, ''),
+          stopSign: 1,
+          ok: 1,
+          modal: true,
         });
         // The run waits for OK, with the window and all that was written before the fault.
         assert.deepEqual(await screenRows(page), screenOf(native.transcript));
@@ -237,10 +287,18 @@ describe('faults', () => {
     await withPage(async (page) => {
       await typeText(page, lines.map((l) => `${l}\n`).join(''));
       const first = await boxContents(page);
-      assert.deepEqual(first, { title: fileName, text: 'sqrt: DOMAIN error\n', stopSign: 1, ok: 1, modal: true });
+      assert.deepEqual(first, {
+        title: fileName,
+        text: 'sqrt: DOMAIN error\n',
+        stopSign: 1,
+        ok: 1,
+        modal: true,
+      });
       await page.getByRole('button', { name: 'OK' }).click();
-      await page.waitForFunction(() => document.querySelector('.error-box-text')?.textContent === 'Floating Point: Invalid');
-      assert.equal(await windowCount(page), 1);  // the run went on in its window
+      await page.waitForFunction(
+        () => document.querySelector('.error-box-text')?.textContent === 'Floating Point: Invalid',
+      );
+      assert.equal(await windowCount(page), 1); // the run went on in its window
       await page.getByRole('button', { name: 'OK' }).click();
       await page.locator('#run-notice:not([hidden])').waitFor();
       assert.equal(await windowCount(page), 0);
@@ -257,9 +315,16 @@ describe('faults', () => {
       await page.locator('#run-notice:not([hidden])').waitFor();
       assert.equal(await page.locator('dialog').count(), 0);
       assert.equal(await windowCount(page), 0);
-      assert.deepEqual((await history(page)).at(-1), { run: 1, ending: 'integer_divide_fault', status: null });
+      assert.deepEqual((await history(page)).at(-1), {
+        run: 1,
+        ending: 'integer_divide_fault',
+        status: null,
+      });
       assert.match(await page.evaluate(() => ExercitiiPage.lastTrap), /^RuntimeError: unreachable/);
-      assert.match(await page.locator('#run-notice-text').textContent(), /impartire intreaga imposibila/);
+      assert.match(
+        await page.locator('#run-notice-text').textContent(),
+        /impartire intreaga imposibila/,
+      );
     });
   });
 });
@@ -273,7 +338,7 @@ describe('ends of a run', () => {
       assert.deepEqual(rows, screenOf(native.transcript));
       assert.equal(await page.locator('.console-title-text').textContent(), `(Inactive ${title})`);
       assert.equal(await page.title(), `(Inactive ${title})`);
-      await page.keyboard.type('5\n');  // the run is over: nothing is typed
+      await page.keyboard.type('5\n'); // the run is over: nothing is typed
       assert.deepEqual(await screenRows(page), rows);
       assert.equal(await page.locator('#run-notice').isHidden(), true);
       await page.getByRole('button', { name: 'Inchide fereastra' }).click();
@@ -282,7 +347,9 @@ describe('ends of a run', () => {
       assert.match(await page.locator('#run-notice-text').textContent(), /normal/);
       // A new run: a fresh program in a fresh window.
       await page.getByRole('button', { name: 'Rulare noua' }).click();
-      await page.waitForFunction(() => document.querySelectorAll('.console-row')[24]?.textContent.startsWith('Ce doriti?='));
+      await page.waitForFunction(() =>
+        document.querySelectorAll('.console-row')[24]?.textContent.startsWith('Ce doriti?='),
+      );
       assert.deepEqual(await screenRows(page), screenOf((await terminalRun([])).transcript));
       assert.equal(await page.title(), title);
       await typeText(page, '9\n3\n4\n');
@@ -301,13 +368,58 @@ describe('ends of a run', () => {
   });
 });
 
+describe('the values shared with the program', () => {
+  test('come from the program: every ending has its notice, and an unknown value is an error', async () => {
+    await withPage(async (page) => {
+      const contract = await page.evaluate(() => ExercitiiPage.current.contract);
+      assert.deepEqual(contract.endings, [
+        'normal',
+        'real_fault',
+        'integer_divide_fault',
+        'output_error',
+        'input_error',
+      ]);
+      assert.deepEqual(contract.event_kinds, [
+        'prompt',
+        'value_read',
+        'read_failed',
+        'number_written',
+        'fault',
+      ]);
+      assert.deepEqual(Object.keys(contract.keys).sort(), ['backspace', 'end_of_input', 'enter']);
+      const errors = await page.evaluate(() =>
+        [
+          () => ExercitiiPage.current.named({ kind: 5, type: 0, fault: 0 }),
+          () => ExercitiiPage.current.named({ kind: 0, type: 3, fault: 0 }),
+          () => ExercitiiPage.current.code('escape'),
+        ].map((f) => {
+          try {
+            f();
+            return null;
+          } catch (e) {
+            return e.message;
+          }
+        }),
+      );
+      assert.deepEqual(errors, [
+        'the program gave the event kind 5, which the page does not know',
+        'the program gave the number type 3, which the page does not know',
+        'the program has no key "escape"',
+      ]);
+    });
+  });
+});
+
 describe('credits', () => {
   test('the bytes of value 1 are drawn as smiling faces, one column each', async () => {
     await withPage(async (page) => {
       await typeText(page, '25\n');
       // The last 24 of the 25 credit lines are on the screen, and the empty row after them.
       const rows = await screenRows(page);
-      assert.deepEqual(rows, [...Array.from({ length: 24 }, (_, i) => `${i + 1}${'\u263A'.repeat(25)}`), '']);
+      assert.deepEqual(rows, [
+        ...Array.from({ length: 24 }, (_, i) => `${i + 1}${'\u263A'.repeat(25)}`),
+        '',
+      ]);
       // Every row is 80 columns wide, whatever font the glyphs come from.
       const widths = await page.evaluate(() => {
         const rowsEl = [...document.querySelectorAll('.console-row')];
@@ -327,32 +439,49 @@ describe('credits', () => {
 describe('phone held upright', () => {
   test('the grid fits the width, a tap brings up the keyboard, and its text is typed', async () => {
     const native = await terminalRun(['7', '2', '-3']);
-    await withPage(async (page) => {
-      const box = await page.locator('.console-screen').boundingBox();
-      assert.ok(box.x >= 0 && box.x + box.width <= 390, JSON.stringify(box));
-      await page.locator('.console-screen').tap();
-      assert.equal(await page.evaluate(() => document.activeElement.className), 'console-keys');
-      // An on-screen keyboard hands in text, deletions and line breaks as input, not as keys.
-      const input = (inputType) => page.evaluate((type) => {
-        document.activeElement.dispatchEvent(new InputEvent('beforeinput', {
-          inputType: type, bubbles: true, cancelable: true,
-        }));
-      }, inputType);
-      for (const text of ['7', '29', '-3']) {
-        await page.keyboard.insertText(text);
-        if (text === '29') await input('deleteContentBackward');
-        await input('insertLineBreak');
-        await settle(page);
-      }
-      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
-    }, { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+    await withPage(
+      async (page) => {
+        const box = await page.locator('.console-screen').boundingBox();
+        assert.ok(box.x >= 0 && box.x + box.width <= 390, JSON.stringify(box));
+        await page.locator('.console-screen').tap();
+        assert.equal(await page.evaluate(() => document.activeElement.className), 'console-keys');
+        // An on-screen keyboard hands in text, deletions and line breaks as input, not as keys.
+        const input = (inputType) =>
+          page.evaluate((type) => {
+            document.activeElement.dispatchEvent(
+              new InputEvent('beforeinput', {
+                inputType: type,
+                bubbles: true,
+                cancelable: true,
+              }),
+            );
+          }, inputType);
+        for (const text of ['7', '29', '-3']) {
+          await page.keyboard.insertText(text);
+          if (text === '29') await input('deleteContentBackward');
+          await input('insertLineBreak');
+          await settle(page);
+        }
+        assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+      },
+      {
+        viewport: { width: 390, height: 844 },
+        isMobile: true,
+        hasTouch: true,
+        deviceScaleFactor: 2,
+      },
+    );
   });
 });
 
 describe('speed', () => {
   // The longest typed inputs: the time from the last Enter to the answer, against the terminal
   // program on the same input.
-  const cases = [['19', '33554430'], ['13', '16777215'], ['13', '1000000']];
+  const cases = [
+    ['19', '33554430'],
+    ['13', '16777215'],
+    ['13', '1000000'],
+  ];
   for (const lines of cases) {
     test(`choice ${lines[0]} with ${lines[1]}: the answer and its time`, async () => {
       const native = await terminalRun(lines);
@@ -364,7 +493,9 @@ describe('speed', () => {
           return [shown, paint ? shown - paint.startTime : NaN];
         });
         await typeText(page, lines.map((l) => `${l}\n`).join(''));
-        const ms = await page.evaluate(() => ExercitiiPage.current.drawnAt - ExercitiiPage.current.enteredAt);
+        const ms = await page.evaluate(
+          () => ExercitiiPage.current.drawnAt - ExercitiiPage.current.enteredAt,
+        );
         const line = `choice ${lines[0]} (${lines[1]}): page ${ms.toFixed(1)} ms, terminal ${nativeMs.toFixed(2)} ms, ratio ${(ms / nativeMs).toFixed(1)}; menu shown ${shownAfter.toFixed(0)} ms after the page began to load, ${shownAfterPaint.toFixed(0)} ms after its first paint`;
         console.log(line);
         fs.appendFileSync(path.join(outputDir, 'speed.txt'), `${line}\n`);
@@ -379,11 +510,14 @@ describe('speed', () => {
 
 describe('screenshot', () => {
   test('a session in the page, for the README', async () => {
-    await withPage(async (page) => {
-      await typeText(page, '6\n1\n-3\n2\n');
-      const file = path.join(outputDir, 'web-session.png');
-      await page.locator('.console-window').screenshot({ path: file });
-      assert.ok(fs.statSync(file).size > 1000);
-    }, { viewport: { width: 840, height: 600 } });
+    await withPage(
+      async (page) => {
+        await typeText(page, '6\n1\n-3\n2\n');
+        const file = path.join(outputDir, 'web-session.png');
+        await page.locator('.console-window').screenshot({ path: file });
+        assert.ok(fs.statSync(file).size > 1000);
+      },
+      { viewport: { width: 840, height: 600 } },
+    );
   });
 });

@@ -1,6 +1,6 @@
 'use strict';
 // The beep of byte 7: a short tone through Web Audio. `count` tells how many have sounded.
-const ExercitiiBeep = (() => {
+module.exports = (() => {
   let context = null;
   let count = 0;
   function beep() {
@@ -24,6 +24,8 @@ const ExercitiiBeep = (() => {
   }
   return {
     beep,
-    get count() { return count; },
+    get count() {
+      return count;
+    },
   };
 })();

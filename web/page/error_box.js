@@ -1,7 +1,7 @@
 'use strict';
 // The error box: a modal dialog with a stop sign and an OK button, titled with the program's file
 // name. `show` resolves once OK has been pressed.
-const ExercitiiErrorBox = (() => {
+module.exports = (() => {
   const STOP_SIGN =
     '<svg class="error-box-icon" viewBox="0 0 36 36" role="img" aria-label="Stop">' +
     '<polygon points="11,1 25,1 35,11 35,25 25,35 11,35 1,25 1,11" fill="#c42b1c" ' +
@@ -13,6 +13,8 @@ const ExercitiiErrorBox = (() => {
     return new Promise((resolve) => {
       const box = document.createElement('dialog');
       box.className = 'error-box';
+      // An alert dialog: a screen reader says its title and, as its description, its text.
+      box.setAttribute('role', 'alertdialog');
       box.setAttribute('aria-labelledby', 'error-box-title');
       box.setAttribute('aria-describedby', 'error-box-text');
       box.innerHTML =
@@ -24,6 +26,12 @@ const ExercitiiErrorBox = (() => {
       const ok = box.querySelector('.error-box-ok');
       // Escape does not dismiss the box: only OK does.
       box.addEventListener('cancel', (event) => event.preventDefault());
+      // OK is the box's one control: Tab keeps the focus on it, inside the box.
+      box.addEventListener('keydown', (event) => {
+        if (event.key !== 'Tab') return;
+        event.preventDefault();
+        ok.focus();
+      });
       ok.addEventListener('click', () => {
         box.close();
         box.remove();
@@ -37,6 +45,8 @@ const ExercitiiErrorBox = (() => {
 
   return {
     show,
-    get open() { return document.querySelector('dialog.error-box[open]') !== null; },
+    get open() {
+      return document.querySelector('dialog.error-box[open]') !== null;
+    },
   };
 })();

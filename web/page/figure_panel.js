@@ -1,10 +1,17 @@
 'use strict';
 // The panel beside the console window that shows the figure of the run in progress. It keeps the
-// console events of the run and draws the figure again from all of them, at most once a frame, so
-// that a run that reads or writes many numbers at once costs one drawing.
-const ExercitiiFigurePanel = (() => {
-  // A run that pastes more numbers than this still runs; its figure keeps the first ones.
+// console events of the run and draws the figure again from all of them, at most once a frame and
+// the more rarely the longer a drawing takes, so that a run that reads many numbers at once
+// spends most of its time running, not drawing.
+const Figures = require('./figures/index.js');
+
+module.exports = (() => {
+  // A run that pastes more numbers than this still runs; past it the panel keeps only the events
+  // that are not prompts or values read, and counts the values read that it left out, so that
+  // the figure keeps its answer and says what it shows.
   const MAX_EVENTS = 100000;
+  // The time between the end of a drawing and the next, as a multiple of the drawing's time.
+  const REST = 8;
 
   const panel = document.getElementById('side-panel');
   panel.classList.add('figure-panel');
@@ -15,33 +22,53 @@ const ExercitiiFigurePanel = (() => {
 
   let run = null;
   let events = [];
+  let omitted = 0;
   let pending = false;
+  let restUntil = 0;
 
   function draw() {
     pending = false;
-    const shown = Figures.render(figure, events);
+    const start = performance.now();
+    const shown = Figures.render(figure, events, omitted);
     panel.hidden = !shown;
+    const end = performance.now();
+    restUntil = end + REST * (end - start);
   }
 
   function later() {
     if (pending) return;
     pending = true;
-    requestAnimationFrame(draw);
+    const wait = restUntil - performance.now();
+    if (wait > 0) setTimeout(() => requestAnimationFrame(draw), wait);
+    else requestAnimationFrame(draw);
   }
 
   document.addEventListener('exercitii:run-start', (e) => {
     run = e.detail.run;
     events = [];
+    omitted = 0;
+    restUntil = 0;
     draw();
   });
-  document.addEventListener('exercitii:console-event', (e) => {
-    if (e.detail.run !== run || events.length >= MAX_EVENTS) return;
-    events.push(e.detail.event);
+  document.addEventListener('exercitii:console-events', (e) => {
+    if (e.detail.run !== run) return;
+    for (const event of e.detail.events) {
+      if (events.length < MAX_EVENTS || (event.kind !== 'prompt' && event.kind !== 'value_read')) {
+        events.push(event);
+      } else if (event.kind === 'value_read') {
+        omitted += 1;
+      }
+    }
     later();
   });
 
   return {
-    // For the page's tests: the events of the run so far.
-    get events() { return events.slice(); },
+    // For the page's tests: the events of the run so far, and whether a drawing is still to come.
+    get events() {
+      return events.slice();
+    },
+    get pending() {
+      return pending;
+    },
   };
 })();

@@ -3,28 +3,50 @@
 // console window; when it has ended the page says how, and offers a new run.
 //
 // Other parts of the page can follow a run through events on `document`:
-//   'exercitii:run-start'  detail: { run }                   a run has begun
-//   'exercitii:output'     detail: { run, bytes }            the program wrote bytes (Uint8Array)
-//   'exercitii:run-end'    detail: { run, ending, status }   the run has ended, its window closed
-//   'exercitii:console-event' detail: { run, event }         a prompt, a value read, a number
-//                                                            written, a failed read or a fault
+//   'exercitii:run-start'      detail: { run }                 a run has begun
+//   'exercitii:output'         detail: { run, bytes }          the program wrote bytes (Uint8Array)
+//   'exercitii:console-events' detail: { run, events }         prompts, values read, numbers
+//                                                              written, a failed read, faults
+//   'exercitii:run-end'        detail: { run, ending, status } the run has ended, its window closed
+// The output and the console events come in batches, in order: all that the run wrote and did
+// since the last batch, each time it is about to wait (for keys, or for the OK of a box) and when
+// it ends, so that a run that reads a hundred thousand numbers costs a few batches, not a
+// hundred thousand events.
 // and can put a panel of their own in #side-panel, beside the window.
-const ExercitiiPage = (() => {
-  // The endings as the program numbers them.
-  const ENDINGS = ['normal', 'real_fault', 'integer_divide_fault', 'output_error'];
-  const NO_KEY = -100;
+//
+// The values that the page and the program share (the codes of the keys, the endings, the kinds
+// of console events and their fields) are the program's: it hands them to the page at the start
+// of each run (`setContract`), named as its own enums name them, and a value that the page does
+// not know is an error of the page, thrown rather than passed over.
+/* global createExercitii */
+const ConsoleWindow = require('./window.js');
+const ExercitiiErrorBox = require('./error_box.js');
+const ExercitiiBeep = require('./beep.js');
+const KeyQueue = require('./key_queue.js');
+const Speech = require('./speech.js');
 
+module.exports = (() => {
+  // What the page says after each ending, and the exit status that the terminal program gives.
   const NOTICES = {
     normal: 'Rularea s-a incheiat normal (starea 0).',
     real_fault: 'Rularea s-a oprit dupa eroarea de calcul cu numere reale (starea 3).',
     integer_divide_fault:
       'Programul a fost oprit de o impartire intreaga imposibila (impartitor 0 sau cat prea mare).',
     output_error: 'Rularea s-a oprit: fereastra nu a putut fi scrisa (starea 1).',
+    input_error: 'Rularea s-a oprit: tastatura nu a putut fi citita (starea 1).',
     closed: 'Fereastra a fost inchisa in timpul rularii; programul a fost oprit.',
     stopped: 'Programul a fost oprit de o eroare neasteptata.',
   };
-  const STATUS = { normal: 0, real_fault: 3, output_error: 1 };
-  const INACTIVE_HINT = 'Programul s-a terminat. Inchideti fereastra (\u00d7) pentru o rulare noua.';
+  // After a real fault the notice names the report it ended with.
+  const realFaultNotice = (report) =>
+    `Rularea s-a oprit dupa eroarea de calcul cu numere reale "${report}" (starea 3).`;
+  const STATUS = { normal: 0, real_fault: 3, output_error: 1, input_error: 1 };
+  // The program takes the keys waiting in slices of about this many milliseconds, drawing the
+  // window and letting the page take events between them, so that a long paste shows how far
+  // it has come.
+  const SLICE_MS = 100;
+  const INACTIVE_HINT =
+    'Programul s-a terminat. Inchideti fereastra (\u00d7) pentru o rulare noua.';
 
   const area = document.getElementById('console-area');
   const notice = document.getElementById('run-notice');
@@ -39,6 +61,33 @@ const ExercitiiPage = (() => {
   let runs = 0;
   const history = [];
 
+  // The name at `index` of one of the contract's lists, `what` saying which.
+  function named(list, index, what) {
+    const name = list[index];
+    if (name === undefined)
+      throw new Error(`the program gave ${what} ${index}, which the page does not know`);
+    return name;
+  }
+
+  // Checks the program's contract against what the page knows of it, and keeps it.
+  function contractOf(text) {
+    const contract = JSON.parse(text);
+    for (const ending of contract.endings) {
+      if (!(ending in NOTICES))
+        throw new Error(`the program has an ending "${ending}" that the page does not know`);
+    }
+    return contract;
+  }
+
+  // Runs `task` after the events that wait, as a task of its own.
+  const channel = new MessageChannel();
+  const tasks = [];
+  channel.port1.onmessage = () => tasks.shift()();
+  function later(task) {
+    tasks.push(task);
+    channel.port2.postMessage(null);
+  }
+
   function emit(name, detail) {
     document.dispatchEvent(new CustomEvent(`exercitii:${name}`, { detail }));
   }
@@ -47,26 +96,51 @@ const ExercitiiPage = (() => {
     constructor() {
       runs += 1;
       this.number = runs;
-      this.queue = [];
-      this.next = 0;
+      this.queue = new KeyQueue();
       this.wake = null;
       this.over = false;
       this.ending = null;
+      this.faultText = null;
+      // The output and the console events not yet handed on.
+      this.outputs = [];
+      this.events = [];
       this.window = new ConsoleWindow(area, {
-        onKeys: (codes) => this.keys(codes),
+        onKeys: (keys) => this.keys(keys),
+        onText: (text) => this.text(text),
         onClose: () => this.close(),
       });
     }
 
     // Whether the program has taken every key and waits for more, or waits for an OK, or is over.
     settled() {
-      return this.over || ExercitiiErrorBox.open || (this.wake !== null && this.next >= this.queue.length);
+      return this.over || ExercitiiErrorBox.open || (this.wake !== null && this.queue.empty);
     }
 
-    keys(codes) {
+    keys(keys) {
       if (this.over) return;
-      if (codes.includes(ConsoleWindow.KEY.enter)) this.enteredAt = performance.now();
-      this.queue.push(...codes);
+      if (keys.includes('enter')) this.enteredAt = performance.now();
+      this.queue.push(keys);
+      this.resume();
+    }
+
+    // Text pasted, dropped or read from a file, typed as it stands; refused whole, with a
+    // message, when it would make more wait than the queue keeps.
+    text(text) {
+      if (this.over) return;
+      if (!this.queue.pushText(text)) {
+        this.window.refuse(
+          `Textul nu a fost scris: are ${text.length} caractere, iar fereastra primeste cel ` +
+            `mult ${KeyQueue.MAX_WAITING} de caractere deodata (cu tot ce asteapta sa fie scris).`,
+        );
+        return;
+      }
+      this.window.refuse(null);
+      if (/[\r\n]/.test(text)) this.enteredAt = performance.now();
+      this.resume();
+    }
+
+    // Wakes the program that waits for keys.
+    resume() {
       if (this.wake) {
         const wake = this.wake;
         this.wake = null;
@@ -74,56 +148,142 @@ const ExercitiiPage = (() => {
       }
     }
 
+    // Puts the next keys for the program into `heap` from index `at` on, at most `capacity` of
+    // them, and gives how many: none when none waits or the slice is over.
+    takeKeys(heap, at, capacity) {
+      if (performance.now() - this.sliceStart > SLICE_MS) return 0;
+      let n = 0;
+      while (n < capacity && !this.queue.empty) {
+        heap[at + n] = this.code(this.queue.take());
+        n += 1;
+      }
+      return n;
+    }
+
+    // The program waits for keys: at once when none waits; after a turn of the page's events
+    // when a slice of a long paste is over, its progress shown meanwhile.
+    waitForKeys() {
+      return new Promise((resolve) => {
+        const go = () => {
+          this.sliceStart = performance.now();
+          resolve(0);
+        };
+        this.wake = go;
+        if (this.queue.empty) {
+          this.window.showProgress(null);
+          return;
+        }
+        this.window.showProgress(this.queue.linesTaken, this.queue.lines);
+        later(() => {
+          if (this.wake === go) this.resume();
+        });
+      });
+    }
+
+    // The program's code for a key as the window hands it: a character's number, or the name of
+    // another key.
+    code(key) {
+      if (typeof key === 'number') return key;
+      const code = this.contract.keys[key];
+      if (code === undefined) throw new Error(`the program has no key "${key}"`);
+      return code;
+    }
+
     // The program's side of the page, as page.cpp calls it.
     side() {
       return {
         title: path,
-        takeKey: () => {
-          if (this.next >= this.queue.length) {
-            this.queue = [];
-            this.next = 0;
-            return NO_KEY;
-          }
-          const code = this.queue[this.next];
-          this.next += 1;
-          return code;
+        setContract: (text) => {
+          this.contract = contractOf(text);
         },
-        waitForKeys: () => new Promise((resolve) => { this.wake = resolve; }),
-        draw: (text, row, column, title, created) => {
+        takeKeys: (heap, at, capacity) => this.takeKeys(heap, at, capacity),
+        waitForKeys: () => this.waitForKeys(),
+        draw: (text, row, column, title, created, spoken) => {
+          this.flush();
           if (this.over && this.ending !== 'normal') return;
+          Speech.say(spoken);
           this.window.draw(text, row, column, title, created);
           if (created) document.title = title;
           this.drawnAt = performance.now();
           if (created && this.shownAt === undefined) this.shownAt = this.drawnAt;
         },
-        output: (bytes) => emit('output', { run: this.number, bytes }),
-        event: (event) => emit('console-event', { run: this.number, event }),
+        output: (bytes) => this.outputs.push(bytes),
+        event: (event) => this.event(this.named(event)),
         beep: (count) => {
           for (let i = 0; i < count; i += 1) ExercitiiBeep.beep();
         },
         showBox: (title, text) => ExercitiiErrorBox.show(title, text),
-        integerDivideFault: () => { this.fault = 'integer_divide_fault'; },
+        endingByTrap: (ending) => {
+          this.trapEnding = named(this.contract.endings, ending, 'the ending');
+          this.flush();
+        },
       };
+    }
+
+    // A console event with the names of its kind, type and fault in place of the program's numbers.
+    named(event) {
+      const c = this.contract;
+      event.kind = named(c.event_kinds, event.kind, 'the event kind');
+      event.type = named(c.number_types, event.type, 'the number type');
+      event.fault = named(c.faults, event.fault, 'the fault');
+      return event;
+    }
+
+    event(event) {
+      if (event.kind === 'fault' && event.fault === 'real') this.faultText = event.text;
+      this.events.push(event);
+    }
+
+    // Hands on the output and the console events since the last batch.
+    flush() {
+      if (this.outputs.length > 0) {
+        const size = this.outputs.reduce((sum, b) => sum + b.length, 0);
+        const bytes = new Uint8Array(size);
+        let at = 0;
+        for (const b of this.outputs) {
+          bytes.set(b, at);
+          at += b.length;
+        }
+        this.outputs = [];
+        emit('output', { run: this.number, bytes });
+      }
+      if (this.events.length > 0) {
+        const events = this.events;
+        this.events = [];
+        emit('console-events', { run: this.number, events });
+      }
     }
 
     async start() {
       emit('run-start', { run: this.number });
       this.module = await createExercitii({ exercitiiPage: this.side() });
+      this.sliceStart = performance.now();
       this.window.focus();
-      let ending;
+      let result;
       try {
-        const result = await this.module.ccall('exercitii_run', 'number', [], [], { async: true });
-        ending = ENDINGS[result] || 'output_error';
+        result = await this.module.ccall('exercitii_run', 'number', [], [], { async: true });
       } catch (error) {
+        // A fault of the page's own ends the run too, and is thrown on.
+        if (!(error instanceof WebAssembly.RuntimeError)) {
+          this.finished('stopped');
+          throw error;
+        }
         // The program was stopped by a trap of WebAssembly.
         lastTrap = String(error);
-        ending = this.fault || 'stopped';
+        this.finished(this.trapEnding || 'stopped');
+        return;
       }
-      this.finished(ending);
+      try {
+        this.finished(named(this.contract.endings, result, 'the ending'));
+      } catch (error) {
+        this.finished('stopped');
+        throw error;
+      }
     }
 
     finished(ending) {
       if (this.over) return;
+      this.flush();
       this.over = true;
       this.ending = ending;
       if (ending === 'normal') {
@@ -152,7 +312,10 @@ const ExercitiiPage = (() => {
       const status = ending in STATUS ? STATUS[ending] : null;
       history.push({ run: this.number, ending, status });
       emit('run-end', { run: this.number, ending, status });
-      noticeText.textContent = NOTICES[ending];
+      noticeText.textContent =
+        ending === 'real_fault' && this.faultText
+          ? realFaultNotice(this.faultText.trim())
+          : NOTICES[ending];
       notice.hidden = false;
       newRun.focus();
       if (current === this) current = null;
@@ -179,16 +342,20 @@ const ExercitiiPage = (() => {
     event.preventDefault();
     current.window.type(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
   });
-  start();
-
   return {
-    get current() { return current; },
+    // Starts the first run.
+    start,
+    get current() {
+      return current;
+    },
     // Whether nothing is left for the program to do until the user acts.
     settled: () => !current || current.settled(),
     // How each run so far has ended: { run, ending, status }.
     history,
     // The trap that stopped the last program so stopped, as text.
-    get lastTrap() { return lastTrap; },
+    get lastTrap() {
+      return lastTrap;
+    },
     // For the page's tests: rings the bell as if the program had written byte 7.
     ringBell: () => current && current.module && current.module._exercitii_ring_bell(),
   };

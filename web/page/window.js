@@ -1,40 +1,57 @@
 'use strict';
-// The console window in the page: a frame with the title and a close control, and the grid of
-// 25 rows of 80 columns, one element of real text per row. It only draws what the program's
-// window core hands it and passes on the keys typed into it; the grid, the cursor and the line
-// editing are the program's.
+// The console window in the page: a frame with the title and a close control, the grid of 25 rows
+// of 80 columns, one element of real text per row, and below it the window's own controls. It
+// only draws what the program's window core hands it and passes on the keys typed into it; the
+// grid, the cursor and the line editing are the program's.
 //
-// Keys are handed on as numbers: a Unicode character from 0 up, or one of ConsoleWindow.KEY.
+// Keys are handed on as a Unicode character's number, or as the name of a key that is not a
+// character: 'backspace', 'enter' or 'end_of_input' (Ctrl+Z), as the program's window names them.
+// Text pasted, dropped or chosen as a file is handed on whole, as text.
+//
+// Escape is the keyboard's way out: it takes the focus from the window's keys to its close
+// control; from there Tab goes on to the controls below the window and through the page, and
+// Shift+Tab back into the window, which is one stop of the page's tab order. The program reads
+// no byte for Escape.
+let windows = 0;
+
 class ConsoleWindow {
-  static KEY = { backspace: -1, enter: -2, endOfInput: -3 };
   static COLUMNS = 80;
   static ROWS = 25;
+  // The smallest text of the window, in CSS pixels: on a narrower screen the window scrolls
+  // sideways rather than shrink further.
+  static MIN_FONT_SIZE = 12;
 
-  // `onKeys(codes)` takes the keys typed or pasted; `onClose()` is called by the close control.
-  constructor(parent, { onKeys, onClose }) {
+  // `onKeys(keys)` takes the keys typed, `onText(text)` the text pasted, dropped or chosen as a
+  // file, and `onClose()` is called by the close control.
+  constructor(parent, { onKeys, onText, onClose }) {
     this.onKeys = onKeys;
+    this.onText = onText;
     this.onClose = onClose;
     this.active = true;
+    windows += 1;
+    const id = (name) => `console-${name}-${windows}`;
 
     const frame = document.createElement('div');
     frame.className = 'console-window';
-    frame.hidden = true;  // until the program's first output creates the window
+    frame.hidden = true; // until the program's first output creates the window
     const bar = document.createElement('div');
     bar.className = 'console-title';
     this.titleText = document.createElement('span');
     this.titleText.className = 'console-title-text';
-    const close = document.createElement('button');
-    close.type = 'button';
-    close.className = 'console-close';
-    close.title = 'Inchide fereastra';
-    close.setAttribute('aria-label', 'Inchide fereastra');
-    close.textContent = '\u00d7';
-    close.addEventListener('click', () => this.onClose());
-    bar.append(this.titleText, close);
+    this.titleText.id = id('title');
+    this.close = document.createElement('button');
+    this.close.type = 'button';
+    this.close.className = 'console-close';
+    this.close.title = 'Inchide fereastra';
+    this.close.setAttribute('aria-label', 'Inchide fereastra');
+    this.close.textContent = '\u00d7';
+    this.close.addEventListener('click', () => this.onClose());
+    bar.append(this.titleText, this.close);
 
+    // The rows are there to be read and selected; what is new in them is said by the page's
+    // live region instead, once, so the grid itself is not live.
     this.screen = document.createElement('div');
     this.screen.className = 'console-screen';
-    this.screen.setAttribute('role', 'log');
     this.rows = [];
     for (let r = 0; r < ConsoleWindow.ROWS; r += 1) {
       const row = document.createElement('div');
@@ -49,20 +66,100 @@ class ConsoleWindow {
     this.keys = document.createElement('textarea');
     this.keys.className = 'console-keys';
     this.keys.setAttribute('aria-label', 'Tastatura programului');
+    this.keys.setAttribute('aria-describedby', id('help'));
     this.keys.autocapitalize = 'off';
     this.keys.autocomplete = 'off';
     this.keys.spellcheck = false;
     this.keys.value = ConsoleWindow.SENTINEL;
+    // Inside the window Tab is typed, so the window's stop in the tab order is the frame, which
+    // hands the focus to its keys.
+    this.keys.tabIndex = -1;
     this.screen.append(this.cursor, this.keys);
+    frame.append(bar, this.screen);
+    frame.setAttribute('role', 'group');
+    frame.setAttribute('aria-labelledby', id('title'));
+    frame.tabIndex = 0;
+    // Reached by the keyboard, the frame hands the focus on; a press of the mouse may be the
+    // start of a selection, and the click after it decides (see listen).
+    let pressed = false;
+    frame.addEventListener('pointerdown', () => {
+      pressed = true;
+    });
+    frame.addEventListener('pointerup', () => {
+      pressed = false;
+    });
+    frame.addEventListener('focus', (event) => {
+      if (event.target === frame && !pressed) this.focus();
+    });
 
+    // Below the window: the keys that an on-screen keyboard lacks, a file of answers, how to leave
+    // the window, the progress of a long paste and what became of a paste that was refused.
+    this.tools = document.createElement('div');
+    this.tools.className = 'console-tools';
+    this.tools.hidden = true;
+    this.endKey = this.button('Ctrl+Z', 'Ctrl+Z: sfarsitul intrarii', () => {
+      this.send(['end_of_input']);
+      this.focus();
+    });
+    this.enterKey = this.button('Enter', 'Enter: trimite randul', () => {
+      this.send(['enter']);
+      this.focus();
+    });
+    this.file = document.createElement('input');
+    this.file.type = 'file';
+    this.file.accept = '.txt,.in,text/plain';
+    this.file.hidden = true;
+    this.file.addEventListener('change', () => {
+      const [chosen] = this.file.files;
+      this.file.value = '';
+      if (chosen) this.readFile(chosen);
+    });
+    this.fileButton = this.button('Alege un fisier cu raspunsuri', null, () => this.file.click());
+    this.help = document.createElement('p');
+    this.help.className = 'console-help';
+    this.help.id = id('help');
+    this.help.textContent =
+      'Esc iese din fereastra, la butonul de inchidere (\u00d7); de acolo Tab trece mai departe, ' +
+      'iar Shift+Tab inapoi in fereastra.';
+    this.tools.append(this.endKey, this.enterKey, this.fileButton, this.file, this.help);
+
+    this.progress = document.createElement('p');
+    this.progress.className = 'console-progress';
+    this.progress.hidden = true;
+    this.progressBar = document.createElement('progress');
+    this.progressBar.setAttribute('aria-label', 'Textul lipit, scris in fereastra');
+    this.progressText = document.createElement('span');
+    this.progress.append(this.progressBar, ' ', this.progressText);
+    this.refusal = document.createElement('p');
+    this.refusal.className = 'console-refusal';
+    this.refusal.setAttribute('role', 'alert');
+
+    // Where the keyboard is on the screen, it comes up with a tap on the window; the hint goes
+    // with the window.
+    this.touchHint = document.createElement('p');
+    this.touchHint.className = 'touch-hint';
+    this.touchHint.textContent = 'Atingeti fereastra pentru a scrie.';
+    this.turnHint = document.createElement('p');
+    this.turnHint.className = 'console-turn-hint';
+    this.turnHint.textContent =
+      'Fereastra se deruleaza la stanga si la dreapta; intoarceti telefonul pentru a o vedea intreaga.';
+    this.turnHint.hidden = true;
     this.hint = document.createElement('p');
     this.hint.className = 'console-hint';
     this.hint.hidden = true;
 
-    frame.append(bar, this.screen);
-    this.frame = frame;
     this.element = document.createElement('div');
-    this.element.append(frame, this.hint);
+    this.element.className = 'console-place';
+    this.element.append(
+      this.touchHint,
+      frame,
+      this.turnHint,
+      this.tools,
+      this.progress,
+      this.refusal,
+      this.hint,
+    );
+    this.frame = frame;
     parent.append(this.element);
 
     this.listen();
@@ -73,6 +170,15 @@ class ConsoleWindow {
   // A few characters always stay in the text field, so that an on-screen keyboard has something
   // to delete and reports its Backspace.
   static SENTINEL = '  ';
+
+  button(text, label, action) {
+    const b = document.createElement('button');
+    b.type = 'button';
+    b.textContent = text;
+    if (label) b.setAttribute('aria-label', label);
+    b.addEventListener('click', action);
+    return b;
+  }
 
   listen() {
     // A tap or click on the window brings up the keyboard, unless it selected text to copy.
@@ -89,56 +195,68 @@ class ConsoleWindow {
       if (type === 'insertText' || type === 'insertReplacementText') {
         this.type(event.data || '');
       } else if (type === 'insertLineBreak' || type === 'insertParagraph') {
-        this.send([ConsoleWindow.KEY.enter]);
+        this.send(['enter']);
       } else if (type === 'deleteContentBackward') {
-        this.send([ConsoleWindow.KEY.backspace]);
+        this.send(['backspace']);
       }
     });
-    this.keys.addEventListener('input', () => { this.keys.value = ConsoleWindow.SENTINEL; });
+    this.keys.addEventListener('input', () => {
+      this.keys.value = ConsoleWindow.SENTINEL;
+    });
     this.frame.addEventListener('paste', (event) => {
       event.preventDefault();
       this.type(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
+    });
+    // A file of answers, or text, dropped on the window is typed as if pasted.
+    this.frame.addEventListener('dragover', (event) => {
+      if (!this.active) return;
+      event.preventDefault();
+      event.dataTransfer.dropEffect = 'copy';
+    });
+    this.frame.addEventListener('drop', (event) => {
+      event.preventDefault();
+      const data = event.dataTransfer;
+      if (data.files && data.files.length > 0) this.readFile(data.files[0]);
+      else this.type(data.getData('text/plain'));
     });
   }
 
   keydown(event) {
     if (event.isComposing || event.altKey || event.metaKey) return;
-    const K = ConsoleWindow.KEY;
-    let codes = null;
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      this.close.focus();
+      return;
+    }
+    let keys = null;
     if (event.ctrlKey) {
-      if (event.key === 'z' || event.key === 'Z') codes = [K.endOfInput];
+      if (event.key === 'z' || event.key === 'Z') keys = ['end_of_input'];
     } else if (event.key === 'Backspace') {
-      codes = [K.backspace];
+      keys = ['backspace'];
     } else if (event.key === 'Enter') {
-      codes = [K.enter];
+      keys = ['enter'];
     } else if (event.key === 'Tab') {
-      codes = [9];
+      keys = [9];
     } else if ([...event.key].length === 1) {
-      codes = [event.key.codePointAt(0)];
+      keys = [event.key.codePointAt(0)];
     }
-    if (codes === null) return;
+    if (keys === null) return;
     event.preventDefault();
-    this.send(codes);
+    this.send(keys);
   }
 
-  // Text typed as a whole, as a paste: each line break (CR, LF or CR LF) is an Enter.
+  // Text typed as a whole, as a paste.
   type(text) {
-    const codes = [];
-    const chars = [...text];
-    for (let i = 0; i < chars.length; i += 1) {
-      const c = chars[i];
-      if (c === '\r' || c === '\n') {
-        codes.push(ConsoleWindow.KEY.enter);
-        if (c === '\r' && chars[i + 1] === '\n') i += 1;
-      } else {
-        codes.push(c.codePointAt(0));
-      }
-    }
-    this.send(codes);
+    if (this.active && text.length > 0) this.onText(text);
   }
 
-  send(codes) {
-    if (this.active && codes.length > 0) this.onKeys(codes);
+  send(keys) {
+    if (this.active && keys.length > 0) this.onKeys(keys);
+  }
+
+  // A file's text, typed as if pasted.
+  async readFile(file) {
+    this.type(await file.text());
   }
 
   focus() {
@@ -146,11 +264,12 @@ class ConsoleWindow {
   }
 
   // Draws the window's state: the 25 rows of text, the cursor, the title, and whether the window
-  // has been created yet.
+  // has been created yet. Each row is drawn without the blanks at its end, so that text copied
+  // from the window has none; the row keeps its width of 80 columns.
   draw(text, row, column, title, created) {
     const lines = text.split('\n');
     for (let r = 0; r < ConsoleWindow.ROWS; r += 1) {
-      const line = lines[r] || '';
+      const line = (lines[r] || '').replace(/ +$/, '');
       if (this.rowTexts[r] === line) continue;
       this.rowTexts[r] = line;
       this.drawRow(this.rows[r], line);
@@ -164,8 +283,10 @@ class ConsoleWindow {
     this.title = title;
     if (created && this.frame.hidden) {
       this.frame.hidden = false;
+      this.tools.hidden = false;
       this.fitToWidth();
     }
+    if (this.scrolls) this.keepCursorInView();
   }
 
   drawRow(element, line) {
@@ -191,7 +312,35 @@ class ConsoleWindow {
     if (plain) element.append(plain);
   }
 
-  get created() { return !this.frame.hidden; }
+  // Where the window scrolls sideways, the cursor stays in view.
+  keepCursorInView() {
+    const left = this.keys.offsetLeft;
+    const view = this.screen;
+    if (left < view.scrollLeft || left > view.scrollLeft + view.clientWidth - 16) {
+      view.scrollLeft = Math.max(0, left - view.clientWidth / 2);
+    }
+  }
+
+  get created() {
+    return !this.frame.hidden;
+  }
+
+  // How far a long paste has been typed, or null once it has been typed whole.
+  showProgress(taken, total) {
+    if (taken === null) {
+      this.progress.hidden = true;
+      return;
+    }
+    this.progressBar.max = total;
+    this.progressBar.value = taken;
+    this.progressText.textContent = `Se scrie textul lipit: ${taken} din ${total} randuri.`;
+    this.progress.hidden = false;
+  }
+
+  // Says that a paste was refused, and why; `message` null takes the message away.
+  refuse(message) {
+    this.refusal.textContent = message || '';
+  }
 
   // The run has ended normally: the window keeps its text and waits to be closed.
   deactivate(hint) {
@@ -199,6 +348,7 @@ class ConsoleWindow {
     this.frame.classList.add('inactive');
     this.hint.textContent = hint;
     this.hint.hidden = false;
+    this.showProgress(null);
   }
 
   remove() {
@@ -207,15 +357,23 @@ class ConsoleWindow {
     this.element.remove();
   }
 
-  // The grid is scaled down to the width available, as on a phone held upright.
+  // The grid is scaled down to the width available, as on a phone held upright, but not below
+  // MIN_FONT_SIZE: below that the window scrolls sideways, and the page says so.
   fitToWidth() {
     this.screen.style.removeProperty('--console-font-size');
     const available = this.element.parentElement
-      ? this.element.parentElement.clientWidth : window.innerWidth;
+      ? this.element.parentElement.clientWidth
+      : window.innerWidth;
     const natural = this.screen.scrollWidth + 4;
+    this.scrolls = false;
     if (natural > available && available > 0) {
-      const size = Math.max(4, Math.floor((16 * available * 100) / natural) / 100);
+      const fitting = Math.floor((16 * available * 100) / natural) / 100;
+      this.scrolls = fitting < ConsoleWindow.MIN_FONT_SIZE;
+      const size = Math.max(ConsoleWindow.MIN_FONT_SIZE, fitting);
       this.screen.style.setProperty('--console-font-size', `${size}px`);
     }
+    this.turnHint.hidden = !this.scrolls;
   }
 }
+
+module.exports = ConsoleWindow;

@@ -1,0 +1,86 @@
+// The lint rules of every script of the page and of its tests: ESLint's recommended rules, with
+// the globals of where each runs.
+import js from '@eslint/js';
+
+const browser = Object.fromEntries(
+  [
+    'window',
+    'document',
+    'navigator',
+    'performance',
+    'requestAnimationFrame',
+    'getComputedStyle',
+    'CustomEvent',
+    'DataTransfer',
+    'ClipboardEvent',
+    'InputEvent',
+    'KeyboardEvent',
+    'Blob',
+    'File',
+    'FileReader',
+    'DragEvent',
+    'AudioContext',
+    'WebAssembly',
+    'setTimeout',
+    'clearTimeout',
+    'console',
+    'HTMLElement',
+    'MessageChannel',
+  ].map((name) => [name, 'readonly']),
+);
+const node = Object.fromEntries(
+  [
+    'process',
+    'console',
+    'setTimeout',
+    'clearTimeout',
+    'Buffer',
+    '__dirname',
+    'performance',
+    'URL',
+  ].map((name) => [name, 'readonly']),
+);
+// What the page's own scripts put on `window`, which the browser tests read in the page.
+const page = Object.fromEntries(
+  [
+    'PageModules',
+    'ExercitiiPage',
+    'ExercitiiBeep',
+    'ExercitiiErrorBox',
+    'ExercitiiFigurePanel',
+    'AudioContext',
+    'axe',
+  ].map((name) => [name, 'readonly']),
+);
+
+export default [
+  { ignores: ['build*/**', 'node_modules/**', 'fuzz-out/**'] },
+  js.configs.recommended,
+  {
+    rules: {
+      'no-unused-vars': ['error', { caughtErrors: 'none' }],
+    },
+  },
+  {
+    // The page's modules (CommonJS, see web/page/modules.js), in the browser and under node.
+    files: ['web/page/**/*.js'],
+    ignores: ['web/page/modules.js'],
+    languageOptions: {
+      sourceType: 'commonjs',
+      globals: { ...browser, PageModules: 'readonly' },
+    },
+  },
+  {
+    // The module loader itself is a plain script.
+    files: ['web/page/modules.js'],
+    languageOptions: { sourceType: 'script', globals: browser },
+  },
+  {
+    files: ['tests/figures_test.js', 'tests/web/**/*.cjs'],
+    languageOptions: { sourceType: 'commonjs', globals: node },
+  },
+  {
+    files: ['tests/web/**/*.mjs', '*.mjs'],
+    languageOptions: { sourceType: 'module', globals: { ...node, ...browser, ...page } },
+  },
+];

@@ -1,0 +1,204 @@
+// Prepared answers in the page, as a teacher gives them at a terminal with `exercitii <
+// answers.txt`: pasted (50000 and 500000 lines, with progress while they are typed), too large
+// and refused with a message, dropped on the window as a file or chosen with a button; the time
+// of 100000 pasted numbers; and text copied from the window.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+
+import {
+  launch,
+  outputDir,
+  programPath,
+  screenOf,
+  screenRows,
+  settle,
+  terminalRun,
+  withPage as pageSession,
+} from './harness.mjs';
+
+let browser;
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+});
+
+const withPage = (body, options) => pageSession(browser, body, options);
+
+// Choice 20 with `n` numbers and the 0 after them, as lines of text.
+function meanAnswers(n) {
+  const numbers = Array.from({ length: n }, (_, i) => String((i % 97) + 1));
+  return ['20', String(n), ...numbers, '0'];
+}
+const text = (lines) => lines.map((l) => `${l}\n`).join('');
+
+// The last three rows of the window for `lines` of choice 20: the prompts of the last two
+// numbers with their echo, and the answer as the terminal program writes it for the same input
+// piped in whole.
+function lastRows(lines) {
+  const run = spawnSync(programPath, [], { input: text(lines), maxBuffer: 1 << 28 });
+  const out = run.stdout.toString('latin1');
+  const numbers = lines.slice(2, -1);
+  return [`a=${numbers.at(-2)}`, `a=${numbers.at(-1)}`, out.slice(out.lastIndexOf('Ma='))];
+}
+
+// Pastes `text` into the window as the browser does, and gives the time of the paste.
+function paste(page, pasted) {
+  return page.evaluate((t) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', t);
+    const at = performance.now();
+    document
+      .querySelector('.console-screen')
+      .dispatchEvent(
+        new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }),
+      );
+    return at;
+  }, pasted);
+}
+
+// Waits until the paste has been typed whole, noting whether its progress was shown meanwhile.
+async function typedWhole(page) {
+  let progress = null;
+  while (!(await page.evaluate(() => ExercitiiPage.settled()))) {
+    const shown = await page.evaluate(() => {
+      const p = document.querySelector('.console-progress');
+      return p.hidden ? null : p.textContent;
+    });
+    progress = progress || shown;
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
+  return progress;
+}
+
+describe('a long paste', () => {
+  for (const n of [50000, 500000]) {
+    test(`${n} lines of answers are typed, with progress, and answered as at a terminal`, async () => {
+      const lines = meanAnswers(n);
+      await withPage(async (page) => {
+        await paste(page, text(lines));
+        const progress = await typedWhole(page);
+        assert.match(progress, /^ Se scrie textul lipit: \d+ din \d+ randuri\.$/);
+        const rows = lastRows(lines);
+        assert.deepEqual((await screenRows(page)).slice(-3), rows);
+        // The figure shows the first numbers, says so, and keeps the answer.
+        await page.waitForFunction(() => !ExercitiiFigurePanel.pending);
+        const figure = await page.evaluate(() =>
+          ['.partial-note', '.final-mean'].map(
+            (c) => document.querySelector(`#side-panel ${c}`)?.textContent,
+          ),
+        );
+        assert.deepEqual(figure, [`figura arata primele 2000 din ${n} numere citite`, rows[2]]);
+        assert.equal(await page.locator('.console-progress').isHidden(), true);
+      });
+    });
+  }
+
+  test('a paste too large to keep is refused whole, with a message, and the run goes on', async () => {
+    await withPage(async (page) => {
+      const rows = await screenRows(page);
+      await paste(page, '7\n'.repeat(5000001));
+      await settle(page);
+      assert.deepEqual(await screenRows(page), rows);
+      const message = await page.locator('.console-refusal').textContent();
+      assert.equal(
+        message,
+        'Textul nu a fost scris: are 10000002 caractere, iar fereastra primeste cel mult ' +
+          '10000000 de caractere deodata (cu tot ce asteapta sa fie scris).',
+      );
+      assert.equal(await page.locator('.console-refusal').getAttribute('role'), 'alert');
+      // A paste that fits is typed, and the message goes.
+      await paste(page, '7\n2\n-3\n');
+      await settle(page);
+      assert.deepEqual((await screenRows(page)).slice(-3), ['a=2', 'b=-3', 'x=1.5']);
+      assert.equal(await page.locator('.console-refusal').textContent(), '');
+    });
+  });
+});
+
+describe('speed of a paste', () => {
+  test('100000 pasted numbers answer within a second of the paste, with the figure drawn', async () => {
+    const lines = meanAnswers(100000);
+    await withPage(async (page) => {
+      const pastedAt = await paste(page, text(lines));
+      await typedWhole(page);
+      await page.waitForFunction(() => !ExercitiiFigurePanel.pending);
+      const [answered, figure] = await page.evaluate(() => [
+        ExercitiiPage.current.drawnAt,
+        document.querySelector('#side-panel .final-mean')?.textContent,
+      ]);
+      const ms = answered - pastedAt;
+      const rows = await screenRows(page);
+      assert.equal(figure, rows.at(-1).slice(rows.at(-1).lastIndexOf('Ma=')));
+      const line = `paste of 100000 numbers (choice 20): answered ${ms.toFixed(0)} ms after the paste`;
+      console.log(line);
+      fs.appendFileSync(path.join(outputDir, 'speed.txt'), `${line}\n`);
+      // The time is in speed.txt; twice the second it should take on a busy machine is wrong.
+      assert.ok(ms < 2000, line);
+    });
+  });
+});
+
+describe('a file of answers', () => {
+  const lines = ['20', '3', '4', '6', '8'];
+
+  test('dropped on the window, it is typed as if pasted', async () => {
+    const native = await terminalRun(lines);
+    await withPage(async (page) => {
+      await page.evaluate((t) => {
+        const data = new DataTransfer();
+        data.items.add(new File([t], 'raspunsuri.txt', { type: 'text/plain' }));
+        const frame = document.querySelector('.console-window');
+        for (const type of ['dragenter', 'dragover', 'drop']) {
+          frame.dispatchEvent(
+            new DragEvent(type, { dataTransfer: data, bubbles: true, cancelable: true }),
+          );
+        }
+      }, text(lines));
+      await page.waitForFunction(() => document.title.startsWith('(Inactive'));
+      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+    });
+  });
+
+  test('chosen with the button, it is typed as if pasted', async () => {
+    const native = await terminalRun(lines);
+    await withPage(async (page) => {
+      const [chooser] = await Promise.all([
+        page.waitForEvent('filechooser'),
+        page.getByRole('button', { name: 'Alege un fisier cu raspunsuri' }).click(),
+      ]);
+      await chooser.setFiles({
+        name: 'raspunsuri.txt',
+        mimeType: 'text/plain',
+        buffer: Buffer.from(text(lines)),
+      });
+      await page.waitForFunction(() => document.title.startsWith('(Inactive'));
+      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+    });
+  });
+});
+
+describe('copying', () => {
+  test('text copied from the window keeps each row without the blanks after it', async () => {
+    const native = await terminalRun(['7', '2', '-3']);
+    await withPage(async (page) => {
+      await page.keyboard.type('7\n2\n-3\n');
+      await settle(page);
+      const copied = await page.evaluate(() => {
+        const range = document.createRange();
+        range.selectNodeContents(document.querySelector('.console-screen'));
+        const selection = window.getSelection();
+        selection.removeAllRanges();
+        selection.addRange(range);
+        return selection.toString();
+      });
+      const rows = copied.split('\n').slice(0, 25);
+      assert.deepEqual(rows, screenOf(native.transcript));
+      assert.ok(rows.every((r) => !r.endsWith(' ')));
+    });
+  });
+});

@@ -1,0 +1,162 @@
+'use strict';
+// Choices 4, 6, 17 and 7: the parabola or the line, and their roots.
+const { el, px, polyline, HALO } = require('./svg.js');
+const { short, range } = require('./scale.js');
+const { COLOURS, TEXT } = require('./palette.js');
+const { plot } = require('./plot.js');
+const { frame, waiting } = require('./frame.js');
+
+// The line y = b*x + c as it is read: `y = 2*x - 3`, `y = -x`, `y = 5`.
+function lineText(b, c) {
+  const slope = b === 0 ? '' : b === 1 ? 'x' : b === -1 ? '-x' : `${short(b)}*x`;
+  if (c === 0 || Object.is(c, -0)) return `y = ${slope || '0'}`;
+  if (!slope) return `y = ${short(c)}`;
+  return `y = ${slope} ${c < 0 ? '-' : '+'} ${short(Math.abs(c))}`;
+}
+
+// Roots as the figure works them out, for the choices whose answer is a sentence.
+function computedRoots(a, b, c) {
+  if (a === 0) return b !== 0 ? [-c / b] : [];
+  const d = b * b - 4 * a * c;
+  if (d < 0) return [];
+  if (d === 0) return [-b / (2 * a)];
+  const s = Math.sqrt(d);
+  return [(-b - s) / (2 * a), (-b + s) / (2 * a)].sort((p, q) => p - q);
+}
+
+function curve(run, degree) {
+  const need = degree === 2 ? 3 : 2;
+  const title = degree === 2 ? 'Parabola y = a*x*x + b*x + c' : 'Dreapta y = a*x + b';
+  const kind = degree === 2 ? 'parabola' : 'line';
+  if (run.reads.length < need) {
+    return waiting(
+      kind,
+      title,
+      degree === 2
+        ? 'Figura apare dupa citirea lui a, b si c'
+        : 'Figura apare dupa citirea lui a si b',
+      run,
+    );
+  }
+  let [a, b, c] = run.reads.slice(0, need).map((r) => r.value);
+  if (degree === 1) [a, b, c] = [0, a, b];
+  const choice = run.choice;
+  // Roots: as written by the console where it writes them (choices 6 and 7), else worked out.
+  let roots;
+  let written = false;
+  if (choice === 6 || choice === 7) {
+    written = true;
+    const ws = run.writes;
+    if (a !== 0 && ws.length) {
+      // The literal in front of the first root tells a double root ("x1=x2") from two.
+      const double = ws[0].before ? ws[0].before.startsWith('x1=x2') : ws.length === 1;
+      roots = double
+        ? [{ x: ws[0].value, label: `x1=x2=${ws[0].text}` }]
+        : ws.slice(0, 2).map((w, i) => ({ x: w.value, label: `x${i + 1}=${w.text}` }));
+    } else {
+      roots = ws.slice(0, 1).map((w) => ({ x: w.value, label: `x=${w.text}` }));
+    }
+  } else {
+    roots = computedRoots(a, b, c).map((x, i, all) => ({
+      x,
+      label:
+        all.length === 2
+          ? `x${i + 1}≈${short(x)}`
+          : a === 0
+            ? `x≈${short(x)}`
+            : `x1=x2≈${short(x)}`,
+    }));
+  }
+  const line = a === 0;
+  const g = (x) => (a * x + b) * x + c;
+  // The x range shows the vertex and the real roots, or for a line its root.
+  let centre;
+  let half;
+  if (!line) {
+    const xv = -b / (2 * a);
+    const yv = g(xv);
+    centre = xv;
+    half = Math.sqrt(Math.abs(yv / a)) * 1.6;
+    const rs = roots.map((r) => r.x).filter(Number.isFinite);
+    for (const x of rs) half = Math.max(half, Math.abs(x - xv) * 1.25);
+    if (!(half > 0) || !Number.isFinite(half)) half = Math.max(1, Math.abs(xv) * 0.5);
+  } else {
+    centre = b !== 0 ? -c / b : 0;
+    half = Math.max(1, Math.abs(centre) * 0.75);
+  }
+  const xr = [centre - half, centre + half];
+  const samples = [];
+  for (let i = 0; i <= 120; i++) {
+    const x = xr[0] + ((xr[1] - xr[0]) * i) / 120;
+    samples.push([x, g(x)]);
+  }
+  const yr = range(samples.map(([, y]) => y).concat([0]), 0.1);
+  const p = plot(xr, yr, ['x', 'y']);
+  const body = [...p.parts];
+  body.push(
+    polyline(
+      samples.map(([x, y]) => [p.sx(x), p.clampY(p.sy(y))]),
+      { class: line ? 'line-graph' : 'parabola-graph', stroke: COLOURS.blue, 'stroke-width': 2.5 },
+    ),
+  );
+  roots.forEach((r, i) => {
+    const x = p.sx(r.x);
+    const y = p.sy(0);
+    body.push(
+      el('circle', {
+        class: 'root-mark',
+        cx: px(x),
+        cy: px(y),
+        r: 5,
+        fill: COLOURS.vermillion,
+        stroke: '#FFFFFF',
+        'stroke-width': 1.5,
+      }),
+    );
+    // Above the axis, clear of the tick labels below it; a second root one row higher.
+    body.push(
+      el(
+        'text',
+        Object.assign(
+          {
+            class: 'root-label',
+            x: px(x),
+            y: px(y - 10 - (i % 2) * 15),
+            'text-anchor': 'middle',
+            'font-size': 12,
+            fill: TEXT.vermillion,
+            'font-weight': 'bold',
+          },
+          HALO,
+        ),
+        r.label,
+      ),
+    );
+  });
+  const notes = [];
+  if (!roots.length) {
+    if (line && b === 0)
+      notes.push(c === 0 ? 'Orice x este radacina' : 'Dreapta nu taie axa: nicio radacina');
+    else if (!line) notes.push('Parabola nu taie axa: nicio radacina reala');
+  }
+  const legend = [
+    [line ? lineText(b, c) : `a=${short(a)}, b=${short(b)}, c=${short(c)}`, COLOURS.blue, 'line'],
+  ];
+  if (roots.length)
+    legend.push([
+      written ? 'radacini, cum le scrie programul' : 'radacini calculate de figura',
+      COLOURS.vermillion,
+      'dot',
+    ]);
+  const t = line ? (degree === 2 ? 'Ecuatia de gradul 1: dreapta y = b*x + c' : title) : title;
+  const summary = [
+    line ? `Dreapta ${lineText(b, c)}` : `Parabola cu a=${short(a)}, b=${short(b)}, c=${short(c)}`,
+  ];
+  if (roots.length) summary.push(`radacini: ${roots.map((r) => r.label).join(', ')}`);
+  summary.push(...notes);
+  return frame(line ? 'line' : 'parabola', t, body, legend, notes, run, {
+    summary: summary.join('; '),
+  });
+}
+
+module.exports = { curve };

@@ -1,0 +1,138 @@
+'use strict';
+// Choices 11 and 13: the partial sums against the number of terms, worked out by the figure in
+// single reals, with the E= that the console wrote.
+const { el, px, polyline } = require('./svg.js');
+const { range } = require('./scale.js');
+const { COLOURS, TEXT } = require('./palette.js');
+const { PLOT, plot } = require('./plot.js');
+const { frame, waiting } = require('./frame.js');
+
+// The figure works out at most this many terms, so that a bound of millions keeps the page quick.
+const MAX_SERIES_TERMS = 200000;
+
+function series(run) {
+  const eleven = run.choice === 11;
+  const title = eleven
+    ? 'Sumele partiale ale lui 1/(i*i)'
+    : 'Sumele partiale ale lui t/((t+1)*(t+2))';
+  if (!run.reads.length) return waiting('series', title, 'Figura apare dupa citirea lui n', run);
+  const n = run.reads[0].value;
+  // The sums as single reals, the way the run keeps E; at least one term, as the run sums.
+  const terms = Math.max(1, Math.min(Math.floor(Number.isFinite(n) ? n : 1), MAX_SERIES_TERMS));
+  const sums = [];
+  let E = 0;
+  let settled = false;
+  for (let t = 1; t <= terms; t++) {
+    const last = E;
+    E = Math.fround((eleven ? 1 / (t * t) : t / ((t + 1) * (t + 2))) + E);
+    sums.push(E);
+    if (E === last) {
+      settled = t < Math.floor(n);
+      break;
+    }
+  }
+  const final = run.writes[0];
+  const step = Math.max(1, Math.floor(sums.length / 300));
+  const pts = [];
+  for (let i = 0; i < sums.length; i += step) pts.push([i + 1, sums[i]]);
+  if (pts[pts.length - 1][0] !== sums.length) pts.push([sums.length, sums[sums.length - 1]]);
+  const ys = sums.slice();
+  if (final) ys.push(final.value);
+  if (eleven) ys.push((Math.PI * Math.PI) / 6);
+  ys.push(0);
+  const p = plot(
+    [0, Math.max(sums.length, 2)],
+    range(ys, 0.05),
+    ['numarul de termeni', 'suma partiala'],
+    { yAxisAtLeft: true },
+  );
+  const body = [...p.parts];
+  body.push(
+    polyline(
+      pts.map(([x, y]) => [p.sx(x), p.sy(y)]),
+      { class: 'partial-sums', stroke: COLOURS.blue, 'stroke-width': 2 },
+    ),
+  );
+  if (pts.length <= 40)
+    pts.forEach(([x, y]) =>
+      body.push(
+        el('circle', {
+          class: 'partial-sum',
+          cx: px(p.sx(x)),
+          cy: px(p.sy(y)),
+          r: 2.5,
+          fill: COLOURS.blue,
+        }),
+      ),
+    );
+  const legend = [['sume partiale (calculate de figura)', COLOURS.blue, 'line']];
+  if (eleven) {
+    const lim = (Math.PI * Math.PI) / 6;
+    body.push(
+      el('line', {
+        class: 'limit',
+        x1: PLOT.left,
+        y1: px(p.sy(lim)),
+        x2: PLOT.right,
+        y2: px(p.sy(lim)),
+        stroke: COLOURS.green,
+        'stroke-width': 1.5,
+        'stroke-dasharray': '2 3',
+      }),
+    );
+    body.push(
+      el(
+        'text',
+        {
+          class: 'limit-label',
+          x: PLOT.left + 4,
+          y: px(p.sy(lim) - 4),
+          'font-size': 11,
+          fill: TEXT.green,
+        },
+        'limita pi*pi/6',
+      ),
+    );
+  }
+  if (final) {
+    body.push(
+      el('line', {
+        class: 'final-e',
+        x1: PLOT.left,
+        y1: px(p.sy(final.value)),
+        x2: PLOT.right,
+        y2: px(p.sy(final.value)),
+        stroke: COLOURS.vermillion,
+        'stroke-width': 2,
+        'stroke-dasharray': '6 4',
+      }),
+    );
+    body.push(
+      el(
+        'text',
+        {
+          class: 'final-e-label',
+          x: PLOT.right,
+          y: px(p.sy(final.value) + 14),
+          'text-anchor': 'end',
+          'font-size': 12,
+          fill: TEXT.vermillion,
+          'font-weight': 'bold',
+        },
+        `E=${final.text}`,
+      ),
+    );
+    legend.push(['E scris de program', COLOURS.vermillion, 'dash']);
+  }
+  const notes = [];
+  if (settled) notes.push(`primii ${sums.length} termeni: de aici E nu se mai schimba`);
+  else if (Math.floor(n) > sums.length) notes.push(`figura arata primii ${sums.length} termeni`);
+  const summary = [`Sumele partiale ale primilor ${sums.length} termeni`];
+  if (final) summary.push(`E=${final.text}`);
+  if (eleven) summary.push('limita pi*pi/6');
+  return frame('series', title, body, legend, notes, run, {
+    summary: summary.concat(notes).join('; '),
+  });
+}
+
+module.exports = { series };
