@@ -14,6 +14,7 @@ const browser = Object.fromEntries(
     'DataTransfer',
     'ClipboardEvent',
     'InputEvent',
+    'MutationObserver',
     'KeyboardEvent',
     'Blob',
     'File',

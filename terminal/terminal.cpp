@@ -21,7 +21,9 @@ constexpr std::size_t kInputChunk = 65536;
 
 // Whether two descriptors are the same terminal device. A descriptor opened from /dev/tty has
 // the device of /dev/tty itself (5, 0) as its file's, whatever terminal it stands for; the kernel
-// tells the device of that terminal.
+// tells the device of that terminal. Where it does not (an emulator that passes no such request
+// on), two descriptors that both stand for the process's controlling terminal are the same one:
+// the foreground process group is known only through the controlling terminal.
 bool same_terminal(int a, int b) {
   if (::isatty(a) == 0 || ::isatty(b) == 0) return false;
 #ifdef TIOCGDEV
@@ -31,7 +33,8 @@ bool same_terminal(int a, int b) {
 #endif
   struct stat sa {};
   struct stat sb {};
-  return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_rdev == sb.st_rdev;
+  if (::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_rdev == sb.st_rdev) return true;
+  return ::tcgetpgrp(a) != -1 && ::tcgetpgrp(b) != -1;
 }
 
 // Whether input is waiting on `fd` already.

@@ -61,18 +61,25 @@ function paste(page, pasted) {
   }, pasted);
 }
 
-// Waits until the paste has been typed whole, noting whether its progress was shown meanwhile.
+// Notes, from now on, the first progress of a paste that the page shows. An observer sees it
+// even when it is shown only between two slices, too briefly for a poll from here to catch.
+async function watchProgress(page) {
+  await page.evaluate(() => {
+    const p = document.querySelector('.console-progress');
+    window.seenProgress = null;
+    new MutationObserver(() => {
+      if (!p.hidden && window.seenProgress === null) window.seenProgress = p.textContent;
+    }).observe(p, { attributes: true, childList: true, characterData: true, subtree: true });
+  });
+}
+
+// Waits until the paste has been typed whole, and gives the first progress shown meanwhile
+// (watchProgress must have been called before the paste).
 async function typedWhole(page) {
-  let progress = null;
   while (!(await page.evaluate(() => ExercitiiPage.settled()))) {
-    const shown = await page.evaluate(() => {
-      const p = document.querySelector('.console-progress');
-      return p.hidden ? null : p.textContent;
-    });
-    progress = progress || shown;
     await new Promise((resolve) => setTimeout(resolve, 10));
   }
-  return progress;
+  return page.evaluate(() => window.seenProgress);
 }
 
 describe('a long paste', () => {
@@ -80,6 +87,7 @@ describe('a long paste', () => {
     test(`${n} lines of answers are typed, with progress, and answered as at a terminal`, async () => {
       const lines = meanAnswers(n);
       await withPage(async (page) => {
+        await watchProgress(page);
         await paste(page, text(lines));
         const progress = await typedWhole(page);
         assert.match(progress, /^ Se scrie textul lipit: \d+ din \d+ randuri\.$/);
