@@ -19,7 +19,7 @@
 #include "numbers/reals.h"
 
 #ifdef EXERCITII_HAS_X87_EXTENDED
-#include "numbers/extended_x87.h"
+#include "numbers/ext_x87.h"
 #endif
 
 namespace exercitii {

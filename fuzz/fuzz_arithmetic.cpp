@@ -19,8 +19,8 @@
 #include <optional>
 #include <string>
 
-#include "numbers/extended_soft.h"
-#include "numbers/extended_x87.h"
+#include "numbers/ext_software.h"
+#include "numbers/ext_x87.h"
 #include "numbers/faults.h"
 #include "numbers/single.h"
 #include "verify/extended_diff.h"
@@ -28,7 +28,7 @@
 namespace {
 
 using exercitii::RealFault;
-using exercitii::soft::Extended;
+using exercitii::ext80::Extended;
 using HardExt = exercitii::x87::Ext;
 using SoftExt = exercitii::software::Ext;
 namespace verify = exercitii::verify;
@@ -154,16 +154,17 @@ class Machine {
   }
 
   void step() {
-    const std::size_t op = in_.byte() % (verify::kOperationCount + kExtraCount);
-    if (op < verify::kOperationCount) {
-      shared(verify::operation_from_index(op));
+    const std::size_t count = verify::operations().size();
+    const std::size_t op = in_.byte() % (count + kExtraCount);
+    if (op < count) {
+      shared(verify::operations()[op]);
     } else {
-      extra(static_cast<Extra>(op - verify::kOperationCount));
+      extra(static_cast<Extra>(op - count));
     }
   }
 
   // An operation of the shared runner; an extended result goes to a register.
-  void shared(verify::Operation op) {
+  void shared(const verify::Operation& op) {
     verify::Operands operands;
     const std::uint8_t how = in_.byte();
     if (how % 2 == 0) {
@@ -181,21 +182,9 @@ class Machine {
     if (const auto mismatch = verify::compare(op, operands)) {
       finding(verify::describe(op, operands, *mismatch));
     }
-    switch (op) {
-      case verify::Operation::add:
-      case verify::Operation::subtract:
-      case verify::Operation::multiply:
-      case verify::Operation::divide:
-      case verify::Operation::square_root:
-      case verify::Operation::from_int32:
-      case verify::Operation::from_single:
-      case verify::Operation::from_double: {
-        const verify::Outcome o = verify::run_software(op, operands);
-        keep({o.sign_exponent, o.bits});
-        break;
-      }
-      default:
-        break;
+    if (op.gives_extended) {
+      const verify::Outcome o = verify::run_software(op, operands);
+      keep({o.sign_exponent, o.bits});
     }
   }
 
@@ -219,8 +208,8 @@ class Machine {
 
   void extra(Extra op) {
     const Extended a = operand();
-    // `Ext` is given only the values that arithmetic makes: no signaling NaN.
-    if (exercitii::soft::is_signaling(a)) return;
+    // `Ext` is given only the values on which both implementations throw the same faults.
+    if (!verify::ext_faults_agree(a)) return;
     switch (op) {
       case Extra::negate:
         compare("-x", a, a, [](auto x, auto) { return ext(-x); });
@@ -256,8 +245,8 @@ class Machine {
         // The sum and product that give nothing beyond the range serve the reading of digits:
         // their operands are finite.
         const Extended b = operand();
-        if (exercitii::soft::exponent_field(a) == 0x7FFF ||
-            exercitii::soft::exponent_field(b) == 0x7FFF) {
+        if (exercitii::ext80::exponent_field(a) == 0x7FFF ||
+            exercitii::ext80::exponent_field(b) == 0x7FFF || !verify::ext_faults_agree(b)) {
           break;
         }
         if (op == Extra::finite_sum) {
@@ -275,7 +264,7 @@ class Machine {
         });
         break;
       case Extra::binary_exponent:
-        if (exercitii::soft::exponent_field(a) == 0x7FFF || exercitii::soft::is_zero(a)) break;
+        if (exercitii::ext80::exponent_field(a) == 0x7FFF || exercitii::ext80::is_zero(a)) break;
         compare("the binary exponent of x", a, a, [](auto x, auto) {
           return number(static_cast<std::uint32_t>(binary_exponent(x)));
         });

@@ -10,7 +10,9 @@ namespace exercitii::detail {
 
 Ext scale_by_power_of_ten(Ext v, std::int64_t e) {
   // Exponents at the edge of the extended range are brought in by 10^2466 first, so that
-  // subnormal extended values can still come out of the division below.
+  // subnormal extended values can still come out of the division below. 2466 = 4932 / 2, half
+  // the largest decimal exponent of the extended range: 10^2466, and the 10^-e left for every e
+  // from -7397 (= -4931 - 2466) to -4931, lie within the range.
   constexpr std::int64_t kLowest = -4931;
   constexpr std::int64_t kHighest = 4932;
   constexpr std::int32_t kFirstStep = 2466;

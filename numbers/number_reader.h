@@ -55,8 +55,8 @@ bool skip_blanks(Source& in) {
 }
 
 // The value of a real whose mantissa digits gave `v` and whose decimal exponent is `e`, scaled
-// as the console does it: by 10^2466 first for very small exponents, to zero below the extended
-// range, to the largest double above it.
+// as the console does it: by 10^2466 first for very small exponents (2466 = 4932 / 2, see the
+// definition), to zero below the extended range, to the largest double above it.
 Ext scale_by_power_of_ten(Ext v, std::int64_t e);
 
 // The store at the end of a real read: values beyond the single range are clamped to its
@@ -193,7 +193,8 @@ Parsed<Single> parse_real(Source& in) {
       exponent_negative = c == '-';
       in.take();
     }
-    // Exponent digits beyond the first that reaches 49320 are taken but change nothing.
+    // Exponent digits beyond the first that reaches 49320 are taken but change nothing. 49320 =
+    // 493200 / 10: once X reaches it, one digit more takes it to the bound on E below.
     std::int64_t x = 0;
     bool any_exponent_digit = false;
     while (detail::is_digit(c = in.peek())) {
@@ -203,6 +204,8 @@ Parsed<Single> parse_real(Source& in) {
     }
     if (!any_exponent_digit) return result;
     e = exponent_negative ? e - x : e + x;
+    // 493200 = 100 * 4932, a hundred times the largest decimal exponent of the extended range:
+    // far beyond -7397 to 4932, outside which every exponent gives zero or the largest double.
     if (e < -493200) e = -493200;
     if (e > 493200) e = 493200;
   }

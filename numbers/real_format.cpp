@@ -46,8 +46,9 @@ Ext power_of_ten(std::int32_t count) {
 namespace {
 
 // R0 to R20: the double nearest to 5 * 10^-(k+1), held exactly in extended precision. They are
-// double constants on purpose; the extended values nearest to the same numbers would round some
-// last digits the other way.
+// double constants because the format's constants are; for single reals the extended values
+// nearest to the same numbers would give the same digits. Only R2 to R12 are used: k is
+// kPrecision plus an estimate from kFixedLowest to kFixedHighest, or kPrecision.
 constexpr std::array<double, 21> kRounding = {5e-1,  5e-2,  5e-3,  5e-4,  5e-5,  5e-6,  5e-7,
                                               5e-8,  5e-9,  5e-10, 5e-11, 5e-12, 5e-13, 5e-14,
                                               5e-15, 5e-16, 5e-17, 5e-18, 5e-19, 5e-20, 5e-21};
@@ -81,7 +82,8 @@ std::string format_real(Single x) {
   const bool negative = value.sign_bit();
   const Ext a = abs(value);
   const std::int32_t e2 = binary_exponent(a);
-  // 2466 / 8192 lies a little below log10(2), so the estimate is never too high for a >= 1.
+  // 2466 = floor(8192 * log10(2)) (8192 * 0.30103 = 2466.04): 2466 / 8192 lies a little below
+  // log10(2), so the estimate is never too high for a >= 1.
   std::int32_t d = (e2 * 2466) / 8192;
 
   Ext m = a;
@@ -97,12 +99,10 @@ std::string format_real(Single x) {
 
   const bool fixed = kFixedLowest <= d && d <= kFixedHighest;
   const std::int32_t k = fixed ? d + kPrecision : kPrecision;
-  if (0 <= k && k <= 20) {
-    m = m + Ext::from_double(kRounding[static_cast<std::size_t>(k)]);
-    if (m >= 10) {
-      m = m / 10;
-      d = d + 1;
-    }
+  m = m + Ext::from_double(kRounding[static_cast<std::size_t>(k)]);
+  if (m >= 10) {
+    m = m / 10;
+    d = d + 1;
   }
 
   std::string text;

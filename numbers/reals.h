@@ -3,10 +3,48 @@
 // whose operations detect the real faults themselves. The only way back from `Ext` to `Single`
 // is `store`, the rounding store that checks for overflow.
 //
-// `Ext` has two implementations with the same operations, the same bits and the same faults:
-// the x87 arithmetic unit's own 80-bit type (extended_x87.h), where the compiler has it, and
-// the format computed in software (extended_soft.h) everywhere else, or wherever the build sets
-// EXERCITII_SOFT_EXTENDED. Nothing outside the number core can tell which one it runs on.
+// `Ext` has two implementations: the x87 arithmetic unit's own 80-bit type (ext_x87.h), where
+// the compiler has it, and the format computed in software (ext_software.h, on ext80/)
+// everywhere else, or wherever the build sets EXERCITII_SOFT_EXTENDED. Both keep the one
+// contract below, with the same bits and the same faults, so nothing outside the number core can
+// tell which one it runs on. A fault is a `RealFault` thrown by the operation that raises it.
+//
+// The type, in both:
+//   - Constructors from `Single`, `int`, `Int16` and `Int32`, exact and constexpr; none from
+//     `double` or `float`, whose constants would carry a rounding of their own.
+//   - constexpr `from_whole(v)`, any 64-bit whole number, exact; `from_double(d)`, the exact
+//     value of a double constant; `from_bits(sign_exponent, significand)` and the two accessors
+//     of the same names, the encoding (sign and biased exponent, then the 64-bit significand);
+//     `quiet_nan()`, the positive quiet NaN that stands for the square root of a negative
+//     number; `is_nan()`, `is_finite()`, `is_zero()`, `sign_bit()`.
+// The operations, in both:
+//   - `+ - * /`: rounded to nearest, ties to even, on the 64-bit significand. A NaN made from
+//     numbers is the invalid operation (0/0, inf - inf, 0 * inf); an infinity made from finite
+//     numbers is the overflow, or the division by zero for a finite nonzero dividend over zero.
+//   - Unary `-` and `abs`: exact, no fault.
+//   - `== != < <= > >=`: exact, a negative zero equal to zero; a NaN on either side is the
+//     invalid operation.
+//   - `store(x)`: the rounding store into a single real, to nearest, ties to even, subnormal or
+//     zero for values too small; a rounded magnitude beyond the largest single real is the
+//     overflow; a quiet NaN is stored with its sign and the leading bits of its payload.
+//   - `round_to_double(x)`: rounded to a double real and widened back; beyond the double range,
+//     the overflow.
+//   - `sqrt(x)`: rounded to extended precision; below zero (but not -0), the invalid operation.
+//   - `binary_exponent(x)`: for a finite nonzero value, e with 2^e <= |x| < 2^(e+1).
+//   - `finite_product(x, y)`, `finite_sum(x, y)`: the rounded result when it is finite, else
+//     nothing; no fault either way.
+//   - `to_int32(x)`, `to_int16(x)`: the truncation toward zero to 64 bits, of which they keep
+//     the low 32 or 16 bits; a NaN, an infinity or an integer part outside the 64-bit range is
+//     the invalid operation.
+//
+// Where the two may differ: only on encodings that no operation of the program makes, a
+// signaling NaN (every NaN made is quiet, and a read never gives a NaN) and the encodings that
+// the x87 unit refuses (unnormals, pseudo-zeros, pseudo-infinities, pseudo-NaNs, which only
+// `from_bits` makes). On those the bare results and flags of the unit and of the software format
+// still agree, but not the faults thrown: the software `Ext` throws the invalid operation that
+// the format raises (the store of a signaling NaN too, which the x87 `Ext` stores quiet), where
+// the x87 one, which tells a fault from the operands and the result, throws none. The
+// differential check (verify/operands.h, `ext_faults_agree`) compares the faults everywhere else.
 #pragma once
 
 #include "numbers/single.h"
@@ -17,9 +55,9 @@
 
 #if defined(EXERCITII_SOFT_EXTENDED) || !defined(EXERCITII_HAS_X87_EXTENDED)
 #define EXERCITII_USES_SOFT_EXTENDED 1
-#include "numbers/extended_soft.h"
+#include "numbers/ext_software.h"
 #else
-#include "numbers/extended_x87.h"
+#include "numbers/ext_x87.h"
 #endif
 
 namespace exercitii {

@@ -86,6 +86,20 @@ TEST(RealFaults, NaNPassesThroughArithmeticAndStore) {
   EXPECT_TRUE(Ext(store(sum)).is_nan());
 }
 
+// The constructors and the named values of `Ext` are constant expressions in either
+// implementation, with the encodings of the values they name: checked as the suite compiles.
+namespace constant_expressions {
+constexpr Ext kThree = Ext(Single(3));
+static_assert(kThree.sign_exponent() == 0x4000 && kThree.significand() == 0xC000000000000000U);
+constexpr Ext kMinusFive = Ext(Int16(-5));
+static_assert(kMinusFive.sign_exponent() == 0xC001 && kMinusFive.sign_bit());
+static_assert(Ext(Int32(1)).sign_exponent() == 0x3FFF && Ext(0).is_zero());
+static_assert(Ext::from_whole(UINT64_MAX).significand() == UINT64_MAX);
+static_assert(Ext::from_double(0.5).sign_exponent() == 0x3FFE);
+static_assert(Ext::from_bits(0x7FFF, 0x8000000000000000U).is_finite() == false);
+static_assert(Ext::quiet_nan().is_nan() && Ext::quiet_nan().significand() == 0xC000000000000000U);
+}  // namespace constant_expressions
+
 TEST(RoundingStore, NearestEvenAndSilentUnderflow) {
   EXPECT_EQ(store(kTiny * kTiny).bits(), 0U);
   EXPECT_EQ(store(Ext(16777216) + Ext(1)).value(), 16777216.0F) << "the tie goes to even";

@@ -12,7 +12,7 @@ namespace {
 
 class SoftExtendedAgrees : public ::testing::TestWithParam<std::size_t> {
  protected:
-  Operation op() const { return operation_from_index(GetParam()); }
+  const Operation& op() const { return operations()[GetParam()]; }
 
   void expect_same(const Operands& operands) {
     const auto mismatch = compare(op(), operands);
@@ -22,7 +22,7 @@ class SoftExtendedAgrees : public ::testing::TestWithParam<std::size_t> {
     }
   }
 
-  void TearDown() override { EXPECT_EQ(mismatches_, 0U) << name(op()); }
+  void TearDown() override { EXPECT_EQ(mismatches_, 0U) << op().name; }
 
  private:
   std::uint64_t mismatches_ = 0;
@@ -30,16 +30,16 @@ class SoftExtendedAgrees : public ::testing::TestWithParam<std::size_t> {
 
 TEST_P(SoftExtendedAgrees, EveryPairOfEdgeValues) {
   if (is_widening(op())) {
-    for (const std::uint64_t raw : edge_raw(op()))
+    for (const std::uint64_t raw : edge_raw(op().takes))
       expect_same({{}, {}, raw});
     return;
   }
-  for (const soft::Extended a : edge_values()) {
+  for (const ext80::Extended a : edge_values()) {
     if (!is_binary(op())) {
       expect_same({a, {}, 0});
       continue;
     }
-    for (const soft::Extended b : edge_values())
+    for (const ext80::Extended b : edge_values())
       expect_same({a, b, 0});
   }
 }
@@ -51,19 +51,19 @@ TEST_P(SoftExtendedAgrees, RandomOperandsOfTheClass) {
 }
 
 std::string test_name(const ::testing::TestParamInfo<std::size_t>& info) {
-  return name(operation_from_index(info.param));
+  return operations()[info.param].name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, SoftExtendedAgrees,
-                         ::testing::Range<std::size_t>(0, kOperationCount), test_name);
+                         ::testing::Range<std::size_t>(0, operations().size()), test_name);
 
-// Operands from arbitrary bytes are made canonical before either implementation sees them.
+// Operands from arbitrary bytes, made canonical, are values that arithmetic can make.
 TEST(CanonicalOperands, IntegerBitFollowsTheExponent) {
   EXPECT_EQ(canonical({0x3FFF, 0x0000000000000001U}),
-            (soft::Extended{0x3FFF, 0x8000000000000001U}));
+            (ext80::Extended{0x3FFF, 0x8000000000000001U}));
   EXPECT_EQ(canonical({0x8000, 0x8000000000000001U}),
-            (soft::Extended{0x8000, 0x0000000000000001U}));
-  EXPECT_EQ(canonical({0x7FFF, 0}), (soft::Extended{0x7FFF, 0x8000000000000000U}));
+            (ext80::Extended{0x8000, 0x0000000000000001U}));
+  EXPECT_EQ(canonical({0x7FFF, 0}), (ext80::Extended{0x7FFF, 0x8000000000000000U}));
 }
 
 }  // namespace

@@ -17,8 +17,6 @@
 
 namespace {
 
-using exercitii::verify::Operation;
-
 struct Tally {
   std::atomic<std::uint64_t> compared{0};
   std::atomic<std::uint64_t> mismatches{0};
@@ -32,19 +30,20 @@ int main(int argc, char** argv) {
   unsigned threads = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10))
                               : std::thread::hardware_concurrency();
   if (threads == 0) threads = 1;
-  std::vector<Tally> tallies(kOperationCount);
+  const auto ops = operations();
+  std::vector<Tally> tallies(ops.size());
   std::mutex report_lock;
   int reported = 0;
   const auto start = std::chrono::steady_clock::now();
 
-  auto report = [&](Operation op, const Operands& operands, const Mismatch& m) {
+  auto report = [&](const Operation& op, const Operands& operands, const Mismatch& m) {
     const std::lock_guard<std::mutex> lock(report_lock);
     if (reported++ < 50) std::cout << "mismatch: " << describe(op, operands, m) << '\n';
   };
 
   // The edge values, every pair, once.
-  for (std::size_t i = 0; i < kOperationCount; ++i) {
-    const Operation op = operation_from_index(i);
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    const Operation& op = ops[i];
     auto check = [&](const Operands& operands) {
       tallies[i].compared++;
       if (const auto m = compare(op, operands)) {
@@ -53,7 +52,7 @@ int main(int argc, char** argv) {
       }
     };
     if (is_widening(op)) {
-      for (const std::uint64_t raw : edge_raw(op))
+      for (const std::uint64_t raw : edge_raw(op.takes))
         check({{}, {}, raw});
       continue;
     }
@@ -71,8 +70,8 @@ int main(int argc, char** argv) {
   std::vector<std::thread> pool;
   for (unsigned t = 0; t < threads; ++t) {
     pool.emplace_back([&, t] {
-      for (std::size_t i = 0; i < kOperationCount; ++i) {
-        const Operation op = operation_from_index(i);
+      for (std::size_t i = 0; i < ops.size(); ++i) {
+        const Operation& op = ops[i];
         Generator generator((std::uint64_t{t} << 32) ^ (i * 0x9E3779B97F4A7C15U) ^ 0xC0FFEEU);
         const std::uint64_t share = per_class / threads + (t < per_class % threads ? 1 : 0);
         std::uint64_t local_mismatches = 0;
@@ -94,8 +93,8 @@ int main(int argc, char** argv) {
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   std::uint64_t total = 0;
   std::uint64_t total_mismatches = 0;
-  for (std::size_t i = 0; i < kOperationCount; ++i) {
-    std::cout << name(operation_from_index(i)) << ": " << tallies[i].compared << " compared, "
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    std::cout << ops[i].name << ": " << tallies[i].compared << " compared, "
               << tallies[i].mismatches << " mismatches\n";
     total += tallies[i].compared;
     total_mismatches += tallies[i].mismatches;

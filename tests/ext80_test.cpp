@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "numbers/soft_extended.h"
+#include "numbers/ext80/ext80.h"
 
-namespace exercitii::soft {
+namespace exercitii::ext80 {
 namespace {
 
 constexpr Extended kPlusZero = {0x0000, 0};
@@ -175,5 +175,49 @@ TEST(SoftExtended, TruncationToSixtyFourBits) {
   EXPECT_EQ(flags, kInvalid);
 }
 
+// The encodings that arithmetic never makes, taken as the x87 unit takes them: the refused ones
+// give the default NaN, the integer indefinite or "unordered" with the invalid operation, and a
+// pseudo-denormal is its value.
+TEST(SoftExtended, EncodingsThatArithmeticNeverMakes) {
+  constexpr Extended kUnnormal = {0x3FFF, 0x4000000000000000U};
+  constexpr Extended kPseudoZero = {0x3FFF, 0};
+  constexpr Extended kPseudoInfinity = {0x7FFF, 0};
+  constexpr Extended kPseudoNaN = {0x7FFF, 0x4000000000000001U};
+  constexpr Extended kPseudoDenormal = {0x0000, 0x8000000000000000U};
+  constexpr Extended kSmallestNormalAlike = {0x0001, 0x8000000000000000U};
+  const BinaryCase cases[] = {
+      {"an unnormal", Op::add, kUnnormal, kOne, kDefaultNaN, kInvalid},
+      {"a pseudo-zero divisor", Op::divide, kOne, kPseudoZero, kDefaultNaN, kInvalid},
+      {"a pseudo-infinity", Op::multiply, kPseudoInfinity, kOne, kDefaultNaN, kInvalid},
+      {"a pseudo-NaN beside a quiet NaN", Op::subtract, kQuietNaN, kPseudoNaN, kDefaultNaN,
+       kInvalid},
+      {"the divisor with the upper half of its significand zero",
+       Op::divide,
+       kOne,
+       {0x0001, 0x0000000000000001U},
+       kDefaultNaN,
+       kInvalid},
+      {"a pseudo-denormal plus zero takes the exponent 1", Op::add, kPseudoDenormal, kPlusZero,
+       kSmallestNormalAlike, 0},
+  };
+  for (const BinaryCase& c : cases) {
+    unsigned flags = 0;
+    const Extended r = apply(c.op, c.a, c.b, flags);
+    EXPECT_EQ(r.sign_exponent, c.result.sign_exponent) << c.what;
+    EXPECT_EQ(r.significand, c.result.significand) << c.what;
+    EXPECT_EQ(flags, c.flags) << c.what;
+  }
+  unsigned flags = 0;
+  EXPECT_TRUE(equal(kPseudoDenormal, kSmallestNormalAlike, flags));
+  EXPECT_EQ(flags, 0U);
+  EXPECT_FALSE(less_equal(kUnnormal, kUnnormal, flags));
+  EXPECT_EQ(flags, kInvalid);
+  flags = 0;
+  EXPECT_EQ(to_int64_truncated(kUnnormal, flags), INT64_MIN);
+  EXPECT_EQ(to_single_bits(kPseudoZero, flags), 0xFFC00000U);
+  EXPECT_EQ(square_root(kPseudoInfinity, flags), kDefaultNaN);
+  EXPECT_EQ(flags, kInvalid);
+}
+
 }  // namespace
-}  // namespace exercitii::soft
+}  // namespace exercitii::ext80

@@ -1,0 +1,110 @@
+// Addition and subtraction: one routine for both, with the sign of b flipped for a subtraction
+// once the NaN operands (which keep their own sign) are out of the way. Magnitudes are added or
+// subtracted apart, as their alignment and normalization differ.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+#include "numbers/ext80/format.h"
+#include "numbers/ext80/internals.h"
+#include "numbers/ext80/round.h"
+#include "numbers/ext80/wide.h"
+
+namespace exercitii::ext80 {
+
+namespace detail {
+
+// |a| + |b| with the sign given, both finite and nonzero.
+[[gnu::always_inline]] inline Extended add_magnitudes(bool sign, Unpacked a, Unpacked b,
+                                                      unsigned& flags) {
+  if (a.exponent < b.exponent) std::swap(a, b);
+  const Wide small =
+      shift_right_jam({b.significand, 0}, static_cast<std::uint32_t>(a.exponent - b.exponent));
+  std::uint64_t hi = a.significand + small.hi;
+  std::uint64_t lo = small.lo;
+  std::int32_t exponent = a.exponent;
+  if (hi < a.significand) {  // carried into a 129th bit: one place right, the bit out folded in
+    lo = (lo >> 1) | (hi << 63) | (lo & 1U);
+    hi = (hi >> 1) | kIntegerBit;
+    exponent += 1;
+  }
+  return round_and_pack(sign, exponent, hi, lo, flags);
+}
+
+// |a| - |b|, negated when `sign` is set, both finite and nonzero. Equal magnitudes give +0, as
+// rounding to nearest does.
+[[gnu::always_inline]] inline Extended subtract_magnitudes(bool sign, Unpacked a, Unpacked b,
+                                                           unsigned& flags) {
+  if (a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand)) {
+    std::swap(a, b);
+    sign = !sign;
+  }
+  if (a.exponent == b.exponent && a.significand == b.significand) return zero(false);
+  // A shift of two or more loses bits only far below the rounding position, and the difference
+  // then needs at most one bit of normalization, so the folded bit stays below it.
+  const Wide small =
+      shift_right_jam({b.significand, 0}, static_cast<std::uint32_t>(a.exponent - b.exponent));
+  std::uint64_t lo = 0 - small.lo;
+  std::uint64_t hi = a.significand - small.hi - (small.lo != 0 ? 1U : 0U);
+  const int shift = hi != 0 ? std::countl_zero(hi) : 64 + std::countl_zero(lo);
+  if (shift >= 64) {
+    hi = lo << (shift - 64);
+    lo = 0;
+  } else if (shift > 0) {
+    hi = (hi << shift) | (lo >> (64 - shift));
+    lo <<= shift;
+  }
+  return round_and_pack(sign, a.exponent - shift, hi, lo, flags);
+}
+
+// a + b for two normal numbers, b's sign already flipped for a subtraction.
+[[gnu::always_inline]] inline Extended add_normal(Extended a, Extended b, unsigned& flags) {
+  return sign_of(a) == sign_of(b)
+             ? add_magnitudes(sign_of(a), unpack_normal(a), unpack_normal(b), flags)
+             : subtract_magnitudes(sign_of(a), unpack_normal(a), unpack_normal(b), flags);
+}
+
+// a + b, or a - b when `subtract` is set, for operands that are not both normal: the refused
+// encodings, the NaNs, the infinities, the zeros and the subnormals. A value plus a zero keeps its
+// encoding, save a pseudo-denormal's.
+[[gnu::noinline]] inline Extended add_special(Extended a, Extended b, bool subtract,
+                                              unsigned& flags) {
+  if (is_unsupported(a) || is_unsupported(b)) return invalid(flags);
+  if (is_nan(a) || is_nan(b)) return propagate_nan(a, b, flags);
+  if (subtract) b = negate(b);
+  const bool sign_a = sign_of(a);
+  const bool sign_b = sign_of(b);
+  if (exponent_field(a) == kMaxExponent || exponent_field(b) == kMaxExponent) {
+    if (is_infinite(a) && is_infinite(b)) return sign_a == sign_b ? a : invalid(flags);
+    return is_infinite(a) ? a : b;
+  }
+  if (is_zero(a) && is_zero(b)) return zero(sign_a && sign_b);
+  if (is_zero(a)) return canonical_value(b);
+  if (is_zero(b)) return canonical_value(a);
+  return sign_a == sign_b ? add_magnitudes(sign_a, unpack(a), unpack(b), flags)
+                          : subtract_magnitudes(sign_a, unpack(a), unpack(b), flags);
+}
+
+// The one routine of addition and subtraction.
+[[gnu::always_inline]] inline Extended add_or_subtract(Extended a, Extended b, bool subtract,
+                                                       unsigned& flags) {
+  if (both_normal(a, b)) [[likely]]
+    return add_normal(a, subtract ? negate(b) : b, flags);
+  return add_special(a, b, subtract, flags);
+}
+
+}  // namespace detail
+
+// a + b, rounded.
+[[gnu::always_inline]] inline Extended add(Extended a, Extended b, unsigned& flags) {
+  return detail::add_or_subtract(a, b, false, flags);
+}
+
+// a - b, rounded: the addition of -b, except that a NaN b keeps its sign.
+[[gnu::always_inline]] inline Extended subtract(Extended a, Extended b, unsigned& flags) {
+  return detail::add_or_subtract(a, b, true, flags);
+}
+
+}  // namespace exercitii::ext80

@@ -1,0 +1,37 @@
+// Multiplication: the exact 128-bit product of the significands, rounded once.
+#pragma once
+
+#include <cstdint>
+
+#include "numbers/ext80/format.h"
+#include "numbers/ext80/internals.h"
+#include "numbers/ext80/round.h"
+#include "numbers/ext80/wide.h"
+
+namespace exercitii::ext80 {
+
+// a * b, rounded; zero times infinity is the invalid operation.
+[[gnu::always_inline]] inline Extended multiply(Extended a, Extended b, unsigned& flags) {
+  const bool sign = sign_of(a) != sign_of(b);
+  if (!detail::both_normal(a, b)) [[unlikely]] {
+    if (is_unsupported(a) || is_unsupported(b)) return detail::invalid(flags);
+    if (is_nan(a) || is_nan(b)) return detail::propagate_nan(a, b, flags);
+    if (is_infinite(a) || is_infinite(b)) {
+      return is_zero(a) || is_zero(b) ? detail::invalid(flags) : detail::infinity(sign);
+    }
+    if (is_zero(a) || is_zero(b)) return detail::zero(sign);
+  }
+  const detail::Unpacked ua = detail::unpack(a);
+  const detail::Unpacked ub = detail::unpack(b);
+  // Two significands in [1, 2) give a product in [1, 4): 126 or 127 bits after the top one.
+  detail::U128 product = detail::U128{ua.significand} * ub.significand;
+  std::int32_t exponent = ua.exponent + ub.exponent - kBias + 1;
+  if ((product >> 127) == 0) {
+    product <<= 1;
+    exponent -= 1;
+  }
+  return detail::round_and_pack(sign, exponent, static_cast<std::uint64_t>(product >> 64),
+                                static_cast<std::uint64_t>(product), flags);
+}
+
+}  // namespace exercitii::ext80
