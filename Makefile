@@ -13,8 +13,8 @@ WEB_TESTS ?= 1
 # The makes that CMake runs below this one name no directories.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build run test test-tools asan-test soft-test aarch64-test verify-extended install \
-        uninstall package dist start-time web web-test clean
+.PHONY: all build run test test-tools asan-test soft-test aarch64-test verify-extended \
+        verify-series install uninstall package dist start-time web web-test clean
 
 all: build
 
@@ -94,6 +94,18 @@ verify-extended:
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target exercitii_verify_extended
 	./build/verify/exercitii_verify_extended $(VERIFY_OPERATIONS)
+
+# The series sums of choices 11 and 13, which take stretches of passes at once, against the loop
+# of every pass, for every bound up to where the sum stops changing, with the x87 unit and with
+# the software format (the suite runs a quick form of the same check).
+VERIFY_THREADS ?= 4
+verify-series:
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target exercitii_verify_series
+	./build/verify/exercitii_verify_series all $(VERIFY_THREADS)
+	cmake --preset soft
+	cmake --build --preset soft -j $(JOBS) --target exercitii_verify_series
+	./build-soft/verify/exercitii_verify_series all $(VERIFY_THREADS)
 
 # cmake --install records what it put in place, without DESTDIR; build/installed_files.txt keeps
 # the full paths, and `make uninstall` removes exactly those files.

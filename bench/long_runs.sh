@@ -1,7 +1,8 @@
 #!/bin/sh
 # The longest legitimate runs in both extended formats: builds the x87 build (build/) and the
 # software build (build-soft/), runs the benchmark of each five times, and writes each run's
-# ratio to its plain loop and the ratio of the software format to the x87 one.
+# ratio to its plain loop and the ratio of the software format to the x87 one, then the three
+# ratios that have targets, each beside its target.
 # EXERCITII_BENCH_PREFIX runs each benchmark under a command of its own, such as "taskset -c 3"
 # to keep it on one core of a busy machine.
 set -eu
@@ -36,3 +37,9 @@ for name in Choice13 Choice20 Choice12; do
   done
   echo "$name software / x87: $(echo "$s $h" | awk '{ printf "%.2fx", $1 / $2 }')  ($h ms, $s ms)"
 done
+ratio() { echo "$1 $2" | awk '{ printf "%.2fx", $1 / $2 }'; }
+echo
+echo "ratio                                                  now     target"
+echo "choice 13 (16777215), x87 build / plain x87 loop:      $(ratio "$(median "$x87" Choice13)" "$(median "$x87" Choice13/PlainLoop)")  <= 1.3x"
+echo "choice 13 (16777215), software / x87:                  $(ratio "$(median "$soft" Choice13)" "$(median "$x87" Choice13)")  <= 2x"
+echo "choice 20 (16777216 numbers), software / x87:          $(ratio "$(median "$soft" Choice20)" "$(median "$x87" Choice20)")  <= 1.5x"

@@ -31,9 +31,19 @@ Ext scale_by_power_of_ten(Ext v, std::int64_t e) {
   return product ? *product : largest_double;
 }
 
+bool Mantissa::add_rounded_digit(int c) {
+  if (exact_) {
+    v_ = Ext::from_whole(whole_);
+    exact_ = false;
+  }
+  return detail::add_digit(v_, c);
+}
+
 Single clamp_to_single(Ext v) {
-  const Ext largest = Single::largest();
-  if (v < -largest) return Single::from_float(-FLT_MAX);
+  // Widened once, for every real read after the first.
+  static const Ext largest = Single::largest();
+  static const Ext lowest = -largest;
+  if (v < lowest) return Single::from_float(-FLT_MAX);
   if (v > largest) return Single::largest();
   return store(v);
 }

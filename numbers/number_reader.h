@@ -82,19 +82,19 @@ class Mantissa {
  public:
   bool add_digit(int c) {
     const auto digit = static_cast<std::uint64_t>(c - '0');
-    if (exact_ && whole_ <= (UINT64_MAX - digit) / 10) {
+    if (exact_ && whole_ <= (UINT64_MAX - digit) / 10) [[likely]] {
       whole_ = whole_ * 10 + digit;
       return true;
     }
-    if (exact_) {
-      v_ = Ext::from_whole(whole_);
-      exact_ = false;
-    }
-    return detail::add_digit(v_, c);
+    return add_rounded_digit(c);
   }
   Ext value() const { return exact_ ? Ext::from_whole(whole_) : v_; }
 
  private:
+  // The digits from the twentieth or so on, each step rounded; apart, so that the digits before
+  // them, nearly all that are ever typed, cost an integer step each, in line.
+  bool add_rounded_digit(int c);
+
   std::uint64_t whole_ = 0;
   bool exact_ = true;
   Ext v_;

@@ -126,6 +126,39 @@ TEST(SoftExtended, SignedZerosTiesSubnormalsAndFaults) {
   }
 }
 
+// The product by 32-bit halves, which WebAssembly uses, against the compiler's 128-bit product:
+// the edges of the halves, where a carry crosses from one word to the next, then pseudo-random
+// words.
+TEST(SoftExtended, WideProductByHalves) {
+  const std::uint64_t edges[] = {0,
+                                 1,
+                                 0xFFFFFFFFU,
+                                 0x100000000U,
+                                 0x100000001U,
+                                 0x7FFFFFFFFFFFFFFFU,
+                                 0x8000000000000000U,
+                                 0x8000000000000001U,
+                                 0xFFFFFFFF00000000U,
+                                 0xFFFFFFFFFFFFFFFFU};
+  const auto check = [](std::uint64_t a, std::uint64_t b) {
+    const detail::U128 expected = detail::U128{a} * b;
+    const detail::Wide product = detail::multiply_by_halves(a, b);
+    EXPECT_EQ(product.hi, static_cast<std::uint64_t>(expected >> 64)) << a << " * " << b;
+    EXPECT_EQ(product.lo, static_cast<std::uint64_t>(expected)) << a << " * " << b;
+  };
+  for (const std::uint64_t a : edges) {
+    for (const std::uint64_t b : edges)
+      check(a, b);
+  }
+  std::uint64_t state = 0x9E3779B97F4A7C15U;
+  for (int n = 0; n < 100000; ++n) {
+    state = state * 6364136223846793005U + 1442695040888963407U;
+    const std::uint64_t a = state;
+    state = state * 6364136223846793005U + 1442695040888963407U;
+    check(a, state | 0x8000000000000000U);
+  }
+}
+
 TEST(SoftExtended, SquareRootSignedZerosAndDomain) {
   unsigned flags = 0;
   EXPECT_EQ(square_root(kMinusZero, flags), kMinusZero);

@@ -1,5 +1,6 @@
 #include "exercises/ask.h"
 #include "exercises/exercises.h"
+#include "exercises/series/steady_passes.h"
 
 namespace exercitii {
 
@@ -7,7 +8,9 @@ namespace exercitii {
 // loop also ends once a pass leaves the counter i as it was: i is a single real and stops growing
 // at 16777216, so every bound of 16777216 or more sums the terms of the bound 16777216. And it
 // ends once a pass leaves E as it was: the terms only shrink from there on, so no later pass could
-// change E, and a bound of millions costs only the passes that still add to the sum.
+// change E, and a bound of millions costs only the passes that still add to the sum. Where the
+// coming passes would each add the same rounded amount to E, all but the last of them are taken
+// at once (steady_passes.h): E and the counters get the values those passes leave, bit for bit.
 
 // The sum of 1/(i*i) for i from 1 to the whole part of n.
 void reciprocal_squares_sum(Console& con) {
@@ -18,6 +21,9 @@ void reciprocal_squares_sum(Console& con) {
   Single last_i;
   Single last_E;
   do {
+    const SteadyPasses skip = steady_passes(E, i, n, [](int t) { return Ext(1) / (Ext(t) * t); });
+    E = skip.E;
+    i = store(i + skip.passes);
     last_E = E;
     E = store(Ext(1) / (i * i) + E);
     last_i = i;
@@ -40,6 +46,12 @@ void fraction_series_sum(Console& con) {
   Single last_i;
   Single last_E;
   do {
+    const SteadyPasses skip =
+        steady_passes(E, i, n, [](int t) { return Ext(t) / (Ext(t + 1) * (t + 2)); });
+    E = skip.E;
+    i = store(i + skip.passes);
+    k = store(k + skip.passes);
+    j = store(j + skip.passes);
     const Single a = k;
     last_i = i;
     i = store(i + 1);

@@ -62,6 +62,12 @@ namespace detail {
   }
   const detail::Unpacked ua = detail::unpack(a);
   const detail::Unpacked ub = detail::unpack(b);
+  // A divisor that is a power of two, such as the 2 of a mean, leaves the significand as it is:
+  // the quotient that the long division below would give, exactly, with no remainder.
+  if (ub.significand == kIntegerBit && (ua.significand & kIntegerBit) != 0) {
+    return detail::round_and_pack(sign, ua.exponent - ub.exponent + kBias, ua.significand, 0,
+                                  flags);
+  }
   // The dividend is placed so that the quotient has exactly 64 bits, the top one set; the bit
   // after them and the remainder decide the rounding.
   std::int32_t exponent = ua.exponent - ub.exponent + kBias - 1;

@@ -36,8 +36,15 @@ constexpr Extended widen(bool sign, std::uint32_t exponent, std::uint64_t fracti
 }  // namespace detail
 
 [[gnu::always_inline]] constexpr Extended from_single_bits(std::uint32_t bits, unsigned& flags) {
-  return detail::widen((bits >> 31) != 0, (bits >> 23) & 0xFFU, bits & 0x7FFFFFU, detail::kSingle,
-                       flags);
+  const std::uint32_t exponent = (bits >> 23) & 0xFFU;
+  // A normal single, nearly every value widened: exponent fields 1 to 254, rebiased, and the
+  // fraction placed under the integer bit, with no other case to rule out first.
+  if (exponent - 1U < 0xFEU) [[likely]] {
+    return detail::pack((bits >> 31) != 0,
+                        static_cast<std::int32_t>(exponent) - detail::kSingle.max_exponent + kBias,
+                        kIntegerBit | (std::uint64_t{bits & 0x7FFFFFU} << 40));
+  }
+  return detail::widen((bits >> 31) != 0, exponent, bits & 0x7FFFFFU, detail::kSingle, flags);
 }
 
 constexpr Extended from_double_bits(std::uint64_t bits, unsigned& flags) {

@@ -24,14 +24,13 @@ namespace exercitii::ext80 {
   const detail::Unpacked ua = detail::unpack(a);
   const detail::Unpacked ub = detail::unpack(b);
   // Two significands in [1, 2) give a product in [1, 4): 126 or 127 bits after the top one.
-  detail::U128 product = detail::U128{ua.significand} * ub.significand;
+  detail::Wide product = detail::multiply_wide(ua.significand, ub.significand);
   std::int32_t exponent = ua.exponent + ub.exponent - kBias + 1;
-  if ((product >> 127) == 0) {
-    product <<= 1;
+  if ((product.hi >> 63) == 0) {
+    product = {(product.hi << 1) | (product.lo >> 63), product.lo << 1};
     exponent -= 1;
   }
-  return detail::round_and_pack(sign, exponent, static_cast<std::uint64_t>(product >> 64),
-                                static_cast<std::uint64_t>(product), flags);
+  return detail::round_and_pack(sign, exponent, product.hi, product.lo, flags);
 }
 
 }  // namespace exercitii::ext80

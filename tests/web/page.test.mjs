@@ -480,6 +480,7 @@ describe('speed', () => {
   const cases = [
     ['19', '33554430'],
     ['13', '16777215'],
+    ['13', '1000000'],
   ];
   for (const lines of cases) {
     test(`choice ${lines[0]} with ${lines[1]}: the answer and its time`, async () => {
