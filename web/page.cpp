@@ -9,8 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "console/cp437.h"
 #include "menu/menu.h"
-#include "web/cp437.h"
 #include "web/screen.h"
 #include "web/window.h"
 
@@ -183,7 +183,7 @@ class PageWindow {
       } else if (byte == '\t') {
         spoken_ += ' ';
       } else if (byte != 7 && byte != 8) {
-        exercitii::web::append_utf8(spoken_, exercitii::web::cp437_glyph(byte));
+        spoken_ += exercitii::cp437_utf8(byte);
       }
     }
   }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "web/cp437.h"
+#include "console/cp437.h"
 
 namespace exercitii::web {
 
@@ -71,30 +71,10 @@ void Screen::erase_back_to(Place p) {
   column_ = p.column;
 }
 
-void append_utf8(std::string& out, char32_t c) {
-  const auto unit = [&](std::uint32_t v) { out.push_back(static_cast<char>(v)); };
-  const auto v = static_cast<std::uint32_t>(c);
-  if (v < 0x80) {
-    unit(v);
-  } else if (v < 0x800) {
-    unit(0xC0 | (v >> 6));
-    unit(0x80 | (v & 0x3F));
-  } else if (v < 0x10000) {
-    unit(0xE0 | (v >> 12));
-    unit(0x80 | ((v >> 6) & 0x3F));
-    unit(0x80 | (v & 0x3F));
-  } else {
-    unit(0xF0 | (v >> 18));
-    unit(0x80 | ((v >> 12) & 0x3F));
-    unit(0x80 | ((v >> 6) & 0x3F));
-    unit(0x80 | (v & 0x3F));
-  }
-}
-
 std::string Screen::row_text(int row) const {
   std::string out;
   for (const unsigned char b : cells_[static_cast<std::size_t>(row)]) {
-    append_utf8(out, cp437_glyph(b));
+    out += cp437_utf8(b);
   }
   return out;
 }

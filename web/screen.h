@@ -68,7 +68,4 @@ class Screen {
   std::uint64_t beeps_ = 0;
 };
 
-// Appends the UTF-8 form of `c` to `out`.
-void append_utf8(std::string& out, char32_t c);
-
 }  // namespace exercitii::web

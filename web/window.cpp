@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "web/cp437.h"
+#include "console/cp437.h"
 
 namespace exercitii::web {
 

@@ -2,32 +2,17 @@
 // what a screen reader is given (the new text once and in order, the names of the window and the
 // figure, the error box as an alert dialog), axe-core in the four states of a run, a phone's
 // screen, the page's own text, and the notice after a fault.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 
-import {
-  launch,
-  screenOf,
-  screenRows,
-  settle,
-  terminalRun,
-  typeText,
-  withPage as pageSession,
-} from './harness.mjs';
+import { screenOf, screenRows, settle, terminalRun, typeText, sharedBrowser } from './harness.mjs';
 
 const require = createRequire(import.meta.url);
 const axePath = require.resolve('axe-core/axe.min.js');
 
-let browser;
-before(async () => {
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-});
-
-const withPage = (body, options) => pageSession(browser, body, options);
+const shared = sharedBrowser();
+const withPage = shared.withPage;
 const phone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
 
 // What has the focus: its class, id or text.

@@ -1,25 +1,18 @@
 // The figure panel beside the console window, in the system's Chromium: for each dialogue typed
 // into the window, the figure drawn beside it holds the expected elements and labels; a fault is
 // marked on the figure while its error box is shown, and a failed read is marked too.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-import { launch, outputDir, settle, typeText, withPage as pageSession } from './harness.mjs';
+import { outputDir, settle, sharedBrowser, typeText } from './harness.mjs';
 
 const require = createRequire(import.meta.url);
 
-let browser;
-before(async () => {
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-});
-
-const withPage = (body, options) => pageSession(browser, body, options);
+const shared = sharedBrowser();
+const withPage = shared.withPage;
 
 // The panel is drawn at a frame after the events that change it.
 async function drawn(page) {

@@ -2,6 +2,7 @@
 // its screen read back as text, and the terminal program run on the same input for the expected
 // screen.
 import assert from 'node:assert/strict';
+import { after, before } from 'node:test';
 import { spawn, spawnSync, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -62,6 +63,20 @@ export async function withPage(browser, body, options) {
   } finally {
     await page.context().close();
   }
+}
+
+// One browser for the tests of a file, launched before the first and closed after the last:
+// `shared.browser`, and `shared.withPage(body, options)` on it.
+export function sharedBrowser() {
+  const shared = { browser: null };
+  before(async () => {
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser.close();
+  });
+  shared.withPage = (body, options) => withPage(shared.browser, body, options);
+  return shared;
 }
 
 // Waits until the program has taken every key given and waits for more, shows an error box, or

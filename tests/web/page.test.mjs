@@ -1,14 +1,13 @@
 // The web page in the system's Chromium, opened from disk: its window against the terminal
 // program's output for the same typed input, the line editing, the error box after each fault,
 // the ends of a run, pasting, a phone's screen, and the time an answer takes.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 
 import {
-  launch,
   outputDir,
   pagePath,
   pageUrl,
@@ -18,21 +17,14 @@ import {
   terminalAnswerTime,
   terminalRun,
   typeText,
-  withPage as pageSession,
+  sharedBrowser,
 } from './harness.mjs';
 
 const title = decodeURIComponent(new URL(`file://${pagePath}`).pathname);
 const fileName = path.basename(pagePath);
 
-let browser;
-before(async () => {
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-});
-
-const withPage = (body, options) => pageSession(browser, body, options);
+const shared = sharedBrowser();
+const withPage = shared.withPage;
 
 // What the page says about the runs so far.
 const history = (page) => page.evaluate(() => ExercitiiPage.history.slice());
@@ -78,7 +70,7 @@ describe('served page', () => {
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     const url = `http://127.0.0.1:${server.address().port}/lectii/ex%20ercitii.html`;
-    const context = await browser.newContext();
+    const context = await shared.browser.newContext();
     try {
       const page = await context.newPage();
       const requests = [];

@@ -2,32 +2,24 @@
 // answers.txt`: pasted (50000 and 500000 lines, with progress while they are typed), too large
 // and refused with a message, dropped on the window as a file or chosen with a button; the time
 // of 100000 pasted numbers; and text copied from the window.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 
 import {
-  launch,
   outputDir,
   programPath,
   screenOf,
   screenRows,
   settle,
   terminalRun,
-  withPage as pageSession,
+  sharedBrowser,
 } from './harness.mjs';
 
-let browser;
-before(async () => {
-  browser = await launch();
-});
-after(async () => {
-  await browser.close();
-});
-
-const withPage = (body, options) => pageSession(browser, body, options);
+const shared = sharedBrowser();
+const withPage = shared.withPage;
 
 // Choice 20 with `n` numbers and the 0 after them, as lines of text.
 function meanAnswers(n) {
