@@ -3,7 +3,9 @@
 // gives (the differential check compares everything else against the unit itself on x86).
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "numbers/ext80/ext80.h"
 
@@ -156,6 +158,55 @@ TEST(SoftExtended, WideProductByHalves) {
     const std::uint64_t a = state;
     state = state * 6364136223846793005U + 1442695040888963407U;
     check(a, state | 0x8000000000000000U);
+  }
+}
+
+// The three divisions of 128 bits by a 64-bit significand (long division in 32-bit digits, the
+// one that the processor may have, and the division by a reciprocal for the powers of ten)
+// against the compiler's 128-bit division: the largest and smallest dividends for divisors at
+// the edges and for every power of five of the table, then pseudo-random ones.
+TEST(SoftExtended, DivisionOfTheSignificands) {
+  const auto check = [](std::uint64_t hi, std::uint64_t lo, std::uint64_t d) {
+    const detail::U128 n = (detail::U128{hi} << 64) | lo;
+    const auto quotient = static_cast<std::uint64_t>(n / d);
+    const auto remainder = static_cast<std::uint64_t>(n % d);
+    std::uint64_t r = 0;
+    EXPECT_EQ(detail::divide_in_digits(hi, lo, d, r), quotient) << hi << ":" << lo << " / " << d;
+    EXPECT_EQ(r, remainder) << hi << ":" << lo << " / " << d;
+    EXPECT_EQ(detail::divide_by_significand(hi, lo, d, r), quotient);
+    EXPECT_EQ(r, remainder);
+    EXPECT_EQ(detail::divide_by_reciprocal(hi, lo, d, detail::reciprocal_of(d), r), quotient)
+        << hi << ":" << lo << " / " << d;
+    EXPECT_EQ(r, remainder) << hi << ":" << lo << " / " << d;
+  };
+  std::vector<std::uint64_t> divisors = {0x8000000000000000U, 0x8000000000000001U,
+                                         0xC000000000000000U, 0xFFFFFFFF00000000U,
+                                         0xFFFFFFFFFFFFFFFFU};
+  int powers = 0;
+  for (const detail::PowerOfFive& five : detail::kPowersOfFive.by_length) {
+    if (five.odd == 0) continue;
+    const std::uint64_t d = five.odd << std::countl_zero(five.odd);
+    EXPECT_EQ(five.reciprocal, detail::reciprocal_of(d));
+    divisors.push_back(d);
+    ++powers;
+  }
+  EXPECT_EQ(powers, 27);
+  std::uint64_t state = 0x9E3779B97F4A7C15U;
+  const auto next = [&] {
+    state = state * 6364136223846793005U + 1442695040888963407U;
+    return state;
+  };
+  for (const std::uint64_t d : divisors) {
+    for (const std::uint64_t hi : {std::uint64_t{0}, std::uint64_t{1}, d >> 1, d - 1}) {
+      for (const std::uint64_t lo : {std::uint64_t{0}, std::uint64_t{1}, ~std::uint64_t{0}})
+        check(hi, lo, d);
+    }
+    for (int n = 0; n < 20000; ++n)
+      check(next() % d, next(), d);
+  }
+  for (int n = 0; n < 100000; ++n) {
+    const std::uint64_t d = next() | 0x8000000000000000U;
+    check(next() % d, next(), d);
   }
 }
 

@@ -2,11 +2,13 @@
 // remainder deciding the rounding.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "numbers/ext80/format.h"
 #include "numbers/ext80/internals.h"
 #include "numbers/ext80/round.h"
+#include "numbers/ext80/wide.h"
 
 namespace exercitii::ext80 {
 
@@ -16,9 +18,9 @@ namespace detail {
 // quotient fits in 64 bits. Two steps of long division by the 32-bit halves of d, each estimate
 // corrected at most twice, as Knuth's algorithm D does; a 128-bit division would be a library
 // call on every processor, and a slow one in WebAssembly.
-[[gnu::always_inline]] inline std::uint64_t divide_by_significand(std::uint64_t hi,
-                                                                  std::uint64_t lo, std::uint64_t d,
-                                                                  std::uint64_t& remainder) {
+[[gnu::always_inline]] inline std::uint64_t divide_in_digits(std::uint64_t hi, std::uint64_t lo,
+                                                             std::uint64_t d,
+                                                             std::uint64_t& remainder) {
   // The base of the digits: each digit of the quotient and each half of d is below it.
   constexpr std::uint64_t kDigitBase = std::uint64_t{1} << 32;
   const std::uint64_t d1 = d >> 32;
@@ -40,6 +42,75 @@ namespace detail {
   const std::uint64_t q0 = digit(middle, lo & (kDigitBase - 1));
   remainder = (middle << 32) + (lo & (kDigitBase - 1)) - q0 * d;
   return (q1 << 32) | q0;
+}
+
+// The same quotient and remainder: on x86-64 one instruction divides 128 bits by 64 into a
+// 64-bit quotient, which hi < d guarantees; elsewhere the long division above.
+[[gnu::always_inline]] inline std::uint64_t divide_by_significand(std::uint64_t hi,
+                                                                  std::uint64_t lo, std::uint64_t d,
+                                                                  std::uint64_t& remainder) {
+#if defined(__x86_64__)
+  std::uint64_t quotient = 0;
+  __asm__("divq %[d]" : "=a"(quotient), "=d"(remainder) : [d] "rm"(d), "a"(lo), "d"(hi));
+  return quotient;
+#else
+  return divide_in_digits(hi, lo, d, remainder);
+#endif
+}
+
+// The divisors that the reader and the writer divide by most, the significands of the powers
+// of ten from 10 to 10^27 (those of 5^k, k = 1 to 27, placed under the top bit), with their
+// reciprocals floor((2^128 - 1) / d) - 2^64, computed as the program is compiled. Dividing by a
+// reciprocal takes two products in place of a division.
+struct PowerOfFive {
+  std::uint64_t odd;         // 5^k
+  std::uint64_t reciprocal;  // of 5^k placed under the top bit
+};
+
+constexpr std::uint64_t reciprocal_of(std::uint64_t d) {
+  // (2^128 - 1) / d = 2^64 + (~d * 2^64 + ~0) / d for d with its top bit set; the second part
+  // is below 2^64. Only ever evaluated by the compiler, so the 128-bit division costs nothing.
+  return static_cast<std::uint64_t>(((U128{~d} << 64) | ~std::uint64_t{0}) / d);
+}
+
+// Indexed by the number of bits of 5^k, which differs for every k (each power has at least two
+// bits more than the one before); an entry of other lengths has odd = 0, which no significand
+// shifted down to its lowest set bit equals.
+inline constexpr auto kPowersOfFive = [] {
+  struct Table {
+    PowerOfFive by_length[65];
+  } t{};
+  std::uint64_t odd = 1;
+  for (int k = 1; k <= 27; ++k) {
+    odd *= 5;
+    const int length = 64 - std::countl_zero(odd);
+    t.by_length[length] = {odd, reciprocal_of(odd << (64 - length))};
+  }
+  return t;
+}();
+
+// (hi * 2^64 + lo) / d and its remainder, for d with its top bit set, hi < d and `reciprocal`
+// that of d: the division by an invariant integer of Moller and Granlund, whose estimate of the
+// quotient is corrected at most twice.
+[[gnu::always_inline]] inline std::uint64_t divide_by_reciprocal(std::uint64_t hi, std::uint64_t lo,
+                                                                 std::uint64_t d,
+                                                                 std::uint64_t reciprocal,
+                                                                 std::uint64_t& remainder) {
+  const Wide product = multiply_wide(reciprocal, hi);
+  // (q1, q0) = reciprocal * hi + (hi + 1) * 2^64 + lo, modulo 2^128; the sums wrap on purpose.
+  const std::uint64_t q0 = product.lo + lo;
+  std::uint64_t q1 = product.hi + hi + 1 + (q0 < product.lo ? 1U : 0U);
+  std::uint64_t r = lo - q1 * d;
+  if (r > q0) {
+    q1 -= 1;
+    r += d;
+  }
+  if (r >= d) [[unlikely]] {
+    q1 += 1;
+    r -= d;
+  }
+  remainder = r;
+  return q1;
 }
 
 }  // namespace detail
@@ -79,8 +150,14 @@ namespace detail {
     exponent += 1;
   }
   std::uint64_t rest = 0;
+  // A power of ten as divisor, as in the reader's scaling, is divided by its reciprocal.
+  const int zeros = std::countr_zero(ub.significand);
+  const detail::PowerOfFive& five = detail::kPowersOfFive.by_length[64 - zeros];
   const std::uint64_t quotient =
-      detail::divide_by_significand(dividend_hi, dividend_lo, ub.significand, rest);
+      five.odd == ub.significand >> zeros
+          ? detail::divide_by_reciprocal(dividend_hi, dividend_lo, ub.significand, five.reciprocal,
+                                         rest)
+          : detail::divide_by_significand(dividend_hi, dividend_lo, ub.significand, rest);
   // Twice the remainder against the divisor, without its 65th bit: rest < divisor, so
   // 2 * rest >= divisor exactly when rest >= divisor - rest.
   const std::uint64_t complement = ub.significand - rest;
