@@ -26,13 +26,13 @@ inline void check(unsigned flags) {
 }
 
 // Widening to extended is exact, and an integer raises no fault.
-constexpr ext80::Extended widen(std::int64_t v) {
+[[gnu::always_inline]] constexpr ext80::Extended widen(std::int64_t v) {
   return ext80::from_int64(v);
 }
 
 // Widening a single real is exact; the only fault it could raise, from a signaling NaN, cannot
 // arise from a value that arithmetic made, and the NaN is made quiet as the unit loads it.
-constexpr ext80::Extended widen(Single s) {
+[[gnu::always_inline]] constexpr ext80::Extended widen(Single s) {
   unsigned flags = 0;
   return ext80::from_single_bits(s.bits(), flags);
 }

@@ -21,7 +21,7 @@ namespace detail {
                                                       unsigned& flags) {
   if (a.exponent < b.exponent) std::swap(a, b);
   const Wide small =
-      shift_right_jam({b.significand, 0}, static_cast<std::uint32_t>(a.exponent - b.exponent));
+      align_right(b.significand, static_cast<std::uint32_t>(a.exponent - b.exponent));
   std::uint64_t hi = a.significand + small.hi;
   std::uint64_t lo = small.lo;
   std::int32_t exponent = a.exponent;
@@ -45,7 +45,7 @@ namespace detail {
   // A shift of two or more loses bits only far below the rounding position, and the difference
   // then needs at most one bit of normalization, so the folded bit stays below it.
   const Wide small =
-      shift_right_jam({b.significand, 0}, static_cast<std::uint32_t>(a.exponent - b.exponent));
+      align_right(b.significand, static_cast<std::uint32_t>(a.exponent - b.exponent));
   std::uint64_t lo = 0 - small.lo;
   std::uint64_t hi = a.significand - small.hi - (small.lo != 0 ? 1U : 0U);
   const int shift = hi != 0 ? std::countl_zero(hi) : 64 + std::countl_zero(lo);
@@ -92,6 +92,8 @@ namespace detail {
                                                        unsigned& flags) {
   if (both_normal(a, b)) [[likely]]
     return add_normal(a, subtract ? negate(b) : b, flags);
+  // A normal value plus or minus a zero is that value, as add_special would give it.
+  if (normal_and_zero(a, b)) return a;
   return add_special(a, b, subtract, flags);
 }
 

@@ -45,6 +45,9 @@ inline constexpr int kUnordered = 2;
 constexpr int compare(Extended a, Extended b, unsigned& flags) {
   if (both_normal(a, b)) [[likely]]
     return order_normal(a, b);
+  // A normal value against a zero: the value's sign decides.
+  if (normal_and_zero(a, b)) return sign_of(a) ? -1 : 1;
+  if (normal_and_zero(b, a)) return sign_of(b) ? 1 : -1;
   if (is_nan(a) || is_nan(b) || is_unsupported(a) || is_unsupported(b)) {
     flags |= kInvalid;
     return kUnordered;

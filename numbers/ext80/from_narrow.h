@@ -39,10 +39,12 @@ constexpr Extended widen(bool sign, std::uint32_t exponent, std::uint64_t fracti
   const std::uint32_t exponent = (bits >> 23) & 0xFFU;
   // A normal single, nearly every value widened: exponent fields 1 to 254, rebiased, and the
   // fraction placed under the integer bit, with no other case to rule out first.
+  // The fraction shifted under the integer bit takes the exponent's lowest bit to the integer
+  // bit, which is set anyway, and the rest of the exponent and the sign out of the word.
   if (exponent - 1U < 0xFEU) [[likely]] {
-    return detail::pack((bits >> 31) != 0,
-                        static_cast<std::int32_t>(exponent) - detail::kSingle.max_exponent + kBias,
-                        kIntegerBit | (std::uint64_t{bits & 0x7FFFFFU} << 40));
+    constexpr std::uint32_t kRebias = kBias - detail::kSingle.max_exponent;
+    return {static_cast<std::uint16_t>(((bits >> 16) & kSignBit) | (exponent + kRebias)),
+            kIntegerBit | (std::uint64_t{bits} << 40)};
   }
   return detail::widen((bits >> 31) != 0, exponent, bits & 0x7FFFFFU, detail::kSingle, flags);
 }

@@ -56,6 +56,19 @@ constexpr bool both_normal(Extended a, Extended b) {
          (a.significand & b.significand & kIntegerBit) != 0;
 }
 
+// Whether a is a normal number (exponent field 1 to 0x7FFE, the integer bit set).
+constexpr bool is_normal(Extended a) {
+  return static_cast<std::uint16_t>(exponent_field(a) - 1U) < kMaxExponent - 1U &&
+         (a.significand & kIntegerBit) != 0;
+}
+
+// Whether a is a normal number and b a zero of either sign: a sum with nothing to round and a
+// comparison decided by a's sign alone, common enough (a test against 0, a count of 0 added) to be
+// told apart before the general case of the operands that are not both normal.
+constexpr bool normal_and_zero(Extended a, Extended b) {
+  return is_zero(b) && is_normal(a);
+}
+
 // The encoding that arithmetic gives a value: a pseudo-denormal, the only encoding of a finite
 // value other than the canonical one, takes the exponent field 1 that its value has.
 constexpr Extended canonical_value(Extended a) {

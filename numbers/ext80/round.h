@@ -12,10 +12,11 @@
 namespace exercitii::ext80::detail {
 
 // The rule itself: whether `kept` + `rest` / (2 * `half`), with `rest` below 2 * `half`, rounds
-// up to `kept` + 1. Above the halfway point it does; at it, when that makes `kept` even.
+// up to `kept` + 1. Above the halfway point it does; at it, when that makes `kept` even. In one
+// comparison: for an odd `kept` the halfway point itself rounds up, as if it lay one above.
 [[gnu::always_inline]] constexpr bool rounds_up(std::uint64_t kept, std::uint64_t rest,
                                                 std::uint64_t half) {
-  return rest > half || (rest == half && (kept & 1U) != 0);
+  return rest > half - (kept & 1U);
 }
 
 // Half a unit in the last place of a 64-bit significand, as a value of the 64 bits below it.

@@ -76,13 +76,21 @@ constexpr std::uint64_t narrow(Extended a, Narrow f, int sign_position, unsigned
   // Normal values in the range of the normal singles (exponents -126 to 127) need no special
   // case and no normalization, and are never subnormal: 24 bits are kept and 40 dropped,
   // constants rather than a computed count.
+  // The rounded 24 bits, the hidden one included, are added to the exponent field less one:
+  // the hidden bit makes up the one, and a rounding that carries to 2^24 takes the exponent one
+  // higher with the fraction 0, as it should. An exponent field that reaches all ones is the
+  // overflow, and its bits with the fraction 0 are the infinity's.
   if (static_cast<std::uint16_t>(exponent_field(a) - (kBias - 126)) <= 253 &&
       (a.significand & kIntegerBit) != 0) [[likely]] {
-    const std::uint64_t sign = sign_of(a) ? std::uint64_t{1} << 31 : 0;
-    const std::uint64_t mantissa = detail::round_significand(a.significand, 40);
-    return static_cast<std::uint32_t>(
-        sign |
-        detail::pack_narrow_normal(exponent_field(a) - kBias, mantissa, detail::kSingle, flags));
+    constexpr std::uint32_t kInfinity = 0x7F800000U;
+    const auto mantissa = static_cast<std::uint32_t>(detail::round_significand(a.significand, 40));
+    std::uint32_t magnitude =
+        ((static_cast<std::uint32_t>(exponent_field(a)) - (kBias - 126)) << 23) + mantissa;
+    if (magnitude >= kInfinity) [[unlikely]] {
+      flags |= kOverflow;
+      magnitude = kInfinity;
+    }
+    return (static_cast<std::uint32_t>(sign_of(a)) << 31) | magnitude;
   }
   return static_cast<std::uint32_t>(detail::narrow(a, detail::kSingle, 31, flags));
 }

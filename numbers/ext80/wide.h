@@ -61,4 +61,13 @@ constexpr Wide multiply_by_halves(std::uint64_t a, std::uint64_t b) {
   return {0, (v.hi | v.lo) != 0 ? 1U : 0U};
 }
 
+// A significand placed `count` places right, as an addend is aligned: shift_right_jam of
+// {significand, 0}, with the common case of fewer than 64 places exact in two words and no
+// sticky bit to fold. The double shift of the low word gives 0 for no shift at all.
+[[gnu::always_inline]] inline Wide align_right(std::uint64_t significand, std::uint32_t count) {
+  if (count < 64) [[likely]]
+    return {significand >> count, (significand << (63 - count)) << 1};
+  return shift_right_jam({significand, 0}, count);
+}
+
 }  // namespace exercitii::ext80::detail
