@@ -16,7 +16,7 @@ Ext scale_by_power_of_ten(Ext v, std::int64_t e) {
   constexpr std::int64_t kLowest = -4931;
   constexpr std::int64_t kHighest = 4932;
   constexpr std::int32_t kFirstStep = 2466;
-  const Ext largest_double = Ext::from_double(DBL_MAX);
+  constexpr Ext largest_double = Ext::from_double(DBL_MAX);
   if (e <= kLowest) {
     v = v / power_of_ten(kFirstStep);
     e += kFirstStep;
@@ -40,9 +40,8 @@ bool Mantissa::add_rounded_digit(int c) {
 }
 
 Single clamp_to_single(Ext v) {
-  // Widened once, for every real read after the first.
-  static const Ext largest = Single::largest();
-  static const Ext lowest = -largest;
+  constexpr Ext largest = Single::largest();
+  constexpr Ext lowest = Ext(Single::from_float(-FLT_MAX));
   if (v < lowest) return Single::from_float(-FLT_MAX);
   if (v > largest) return Single::largest();
   return store(v);

@@ -47,6 +47,9 @@
 // differential check (verify/operands.h, `ext_faults_agree`) compares the faults everywhere else.
 #pragma once
 
+#include <cstdint>
+
+#include "numbers/faults.h"
 #include "numbers/single.h"
 
 #if (defined(__x86_64__) || defined(__i386__)) && __LDBL_MANT_DIG__ == 64
@@ -90,5 +93,48 @@ using extended::sqrt;
 using extended::store;
 using extended::to_int16;
 using extended::to_int32;
+
+// Two single reals compared, such as a counter against its bound: as their widened values
+// compare, a NaN on either side the invalid operation, but told from the bits without widening
+// either. The order of a value is that of its magnitude's bits, negated for a negative value, so
+// that both zeros are 0; a NaN's magnitude lies above the infinity's bits.
+namespace detail {
+
+constexpr std::int64_t single_order(Single s) {
+  const std::uint32_t bits = s.bits();
+  const std::int64_t magnitude = bits & 0x7FFFFFFFU;
+  return (bits >> 31) != 0 ? -magnitude : magnitude;
+}
+
+inline void check_ordered(Single x, Single y) {
+  constexpr std::uint32_t kInfinity = 0x7F800000U;
+  if ((x.bits() & 0x7FFFFFFFU) > kInfinity || (y.bits() & 0x7FFFFFFFU) > kInfinity) [[unlikely]] {
+    throw RealFault(RealFaultKind::invalid);
+  }
+}
+
+}  // namespace detail
+
+inline bool operator==(Single x, Single y) {
+  detail::check_ordered(x, y);
+  return detail::single_order(x) == detail::single_order(y);
+}
+inline bool operator!=(Single x, Single y) {
+  return !(x == y);
+}
+inline bool operator<(Single x, Single y) {
+  detail::check_ordered(x, y);
+  return detail::single_order(x) < detail::single_order(y);
+}
+inline bool operator<=(Single x, Single y) {
+  detail::check_ordered(x, y);
+  return detail::single_order(x) <= detail::single_order(y);
+}
+inline bool operator>(Single x, Single y) {
+  return y < x;
+}
+inline bool operator>=(Single x, Single y) {
+  return y <= x;
+}
 
 }  // namespace exercitii

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ios>
 
 #include "numbers/reals.h"
 #include "session.h"
@@ -99,6 +100,45 @@ static_assert(Ext::from_double(0.5).sign_exponent() == 0x3FFE);
 static_assert(Ext::from_bits(0x7FFF, 0x8000000000000000U).is_finite() == false);
 static_assert(Ext::quiet_nan().is_nan() && Ext::quiet_nan().significand() == 0xC000000000000000U);
 }  // namespace constant_expressions
+
+// Two single reals compared from their bits give what their widened values give, over the
+// values whose order the bits do not show at once: both zeros, the subnormals, the infinities,
+// and a NaN on either side, which is the invalid operation.
+TEST(SingleComparisons, AgreeWithTheWidenedValues) {
+  const std::uint32_t values[] = {0x00000000U, 0x80000000U, 0x00000001U, 0x80000001U, 0x007FFFFFU,
+                                  0x00800000U, 0x3F800000U, 0xBF800000U, 0x3F800001U, 0x4B800000U,
+                                  0x7F7FFFFFU, 0xFF7FFFFFU, 0x7F800000U, 0xFF800000U};
+  for (const std::uint32_t xb : values) {
+    for (const std::uint32_t yb : values) {
+      const Single x = Single::from_bits(xb);
+      const Single y = Single::from_bits(yb);
+      const Ext wx = x;
+      const Ext wy = y;
+      EXPECT_EQ(x == y, wx == wy) << std::hex << xb << " == " << yb;
+      EXPECT_EQ(x != y, wx != wy) << std::hex << xb << " != " << yb;
+      EXPECT_EQ(x < y, wx < wy) << std::hex << xb << " < " << yb;
+      EXPECT_EQ(x <= y, wx <= wy) << std::hex << xb << " <= " << yb;
+      EXPECT_EQ(x > y, wx > wy) << std::hex << xb << " > " << yb;
+      EXPECT_EQ(x >= y, wx >= wy) << std::hex << xb << " >= " << yb;
+    }
+  }
+  const Single nan = store(Ext::quiet_nan());
+  const Single one = Single(1);
+  const auto invalid = [](const std::function<bool()>& compare) {
+    try {
+      compare();
+    } catch (const RealFault& f) {
+      return f.kind() == RealFaultKind::invalid;
+    }
+    return false;
+  };
+  EXPECT_TRUE(invalid([&] { return nan == one; }));
+  EXPECT_TRUE(invalid([&] { return one != nan; }));
+  EXPECT_TRUE(invalid([&] { return nan < one; }));
+  EXPECT_TRUE(invalid([&] { return one <= nan; }));
+  EXPECT_TRUE(invalid([&] { return nan > nan; }));
+  EXPECT_TRUE(invalid([&] { return one >= nan; }));
+}
 
 TEST(RoundingStore, NearestEvenAndSilentUnderflow) {
   EXPECT_EQ(store(kTiny * kTiny).bits(), 0U);
