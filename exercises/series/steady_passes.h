@@ -14,9 +14,10 @@
 // first and the last of the coming passes add D both to E and to E with its last bit flipped,
 // every pass between them adds D too, whatever E it finds, and E ends at E + s * D. The search
 // keeps E + s * D + 2u below 2^(e+1), so that every sum above stays in the binade of E (a term that
-// adds D is below D + u), and the product and the sum of the last step are exact (at most 48 and
-// 24 significant bits). Nothing here can fault: the terms are those the passes compute, the guess
-// divides only by a difference it has found nonzero, and every value is finite.
+// adds D is below D + u), and there E + s * D, a whole number of units u, is E's bits plus s times
+// D's units, which the last step adds in integers. Nothing here can fault: the terms are those the
+// passes compute, the guess divides only by a difference it has found nonzero, and every value is
+// finite.
 // verify/series_exactness.cpp compares the sums so taken with the passes one by one for every
 // bound up to where the sum stops changing.
 #pragma once
@@ -37,14 +38,16 @@ namespace detail {
 
 // A guess at the number of passes from `first` on whose term stays at or above `floor`, from 1
 // to `most`; it only spares probes, for every count taken is checked. The secant through two
-// terms, moved three times, finds where the term falls to the floor.
+// terms, moved three times, finds where the term falls to the floor; it starts from the terms
+// of passes `first` and `first + 1`, already computed.
 template <class Term>
-std::int32_t stretch_guess(Term term, std::int32_t first, Ext floor, std::int32_t most) {
+std::int32_t stretch_guess(Term term, std::int32_t first, Ext term_first, Ext term_second,
+                           Ext floor, std::int32_t most) {
   Ext d0 = 0;
-  Ext f0 = term(first) - floor;
+  Ext f0 = term_first - floor;
   std::int32_t d1 = 1;
-  Ext f1 = term(first + 1) - floor;
-  for (int round = 0; round < 3 && f0 > f1; ++round) {
+  Ext f1 = term_second - floor;
+  for (int round = 0; round < 1 && f0 > f1; ++round) {
     Ext root = d1 - f1 * (d1 - d0) / (f1 - f0);
     if (root < 1) root = 1;
     if (root > most) root = most;
@@ -79,32 +82,54 @@ SteadyPasses steady_passes(Single E, Single i, Single n, Term term) {
   // The coming pass stores E + D; most often the one after it would store something else, and
   // nothing more needs computing. Both values are positive: equal values have equal bits.
   const std::int32_t first = to_int32(i).value();
-  const Single next = store(term(first) + E);
-  const auto adds_D = [&](std::int32_t p, Single sum, Single sum_plus_D) {
-    return store(term(p) + sum).bits() == sum_plus_D.bits();
+  const Ext term_first = term(first);
+  const Single next = store(term_first + E);
+  const auto adds_D = [](Ext t, Ext sum, Single sum_plus_D) {
+    return store(t + sum).bits() == sum_plus_D.bits();
   };
-  if (next.bits() == E.bits() || !adds_D(first + 1, E, next)) return none;
-  const Ext D = next - E;
+  const Ext wide_E = E;
+  if (next.bits() == E.bits()) return none;
+  const Ext term_second = term(first + 1);
+  if (!adds_D(term_second, wide_E, next)) return none;
+  // Sums in the binade of E, 2^e to 2^(e+1), counted in units of u = 2^(e-23), the spacing of the
+  // singles there: E is m units, its significand with the hidden bit, and D is the difference of
+  // the bits of next and E, dm units, when next lies in the binade too and above E. Adding
+  // whole units to a single of the binade adds them to its bits, as long as the sum stays below
+  // 2^(e+1), at 2^24 units. A D that leaves the binade, or is not positive, takes no pass.
+  constexpr std::uint32_t kFraction = 0x7FFFFFU;
+  constexpr std::int64_t kTopOfBinade = std::int64_t{1} << 24;
+  if (next.bits() <= E.bits() || (next.bits() >> 23) != (E.bits() >> 23)) return none;
+  const std::int64_t m = (E.bits() & kFraction) | (kFraction + 1);
+  const std::int64_t dm = next.bits() - E.bits();
+  // E + s * D + 2u below 2^(e+1).
+  const auto in_binade = [&](std::int32_t s) { return m + s * dm + 2 < kTopOfBinade; };
+  if (!in_binade(2)) return none;
+  const Ext D = next - wide_E;
   // The passes that may be taken, besides the loop's own that follows them: the whole part of
   // bound - i, exact in extended.
   const std::int32_t most = to_int32(bound - i).value();
-  const std::int32_t e = binary_exponent(E);
   const Single flipped = Single::from_bits(E.bits() ^ 1U);
-  const Ext u = abs(flipped - E);
-  const Single flipped_next = store(flipped + D);
+  const Ext wide_flipped = flipped;
+  const Ext u = abs(wide_flipped - wide_E);
+  // flipped + D, within the binade as E + 2D is.
+  const Single flipped_next = Single::from_bits(flipped.bits() + static_cast<std::uint32_t>(dm));
   // The first s coming passes each add D: the last of them adds D at both last bits of E, and
   // all stay in the binade of E.
   const auto steady = [&](std::int32_t s) {
-    return adds_D(first + s - 1, E, next) && adds_D(first + s - 1, flipped, flipped_next) &&
-           binary_exponent(E + s * D + 2 * u) == e;
+    if (!in_binade(s)) return false;
+    const Ext t = term(first + s - 1);
+    return adds_D(t, wide_E, next) && adds_D(t, wide_flipped, flipped_next);
   };
-  if (!steady(2) || !adds_D(first, flipped, flipped_next)) return none;
+  if (!adds_D(term_second, wide_flipped, flipped_next) ||
+      !adds_D(term_first, wide_flipped, flipped_next))
+    return none;
   // The longest steady stretch, searched from a guess: by doubling steps up from a steady count
   // or down from an unsteady one, then by halving the interval between the last steady count and
   // the first unsteady one.
   std::int32_t good = 2;
   std::int32_t bad = most + 1;
-  std::int32_t probe = std::min(detail::stretch_guess(term, first, D - u / 2, most), most);
+  std::int32_t probe =
+      std::min(detail::stretch_guess(term, first, term_first, term_second, D - u / 2, most), most);
   if (probe > good && !steady(probe)) {
     bad = probe;
     for (std::int32_t step = 1; bad - step > good; step *= 2) {
@@ -132,7 +157,8 @@ SteadyPasses steady_passes(Single E, Single i, Single n, Term term) {
     else
       bad = mid;
   }
-  return {good, store(E + good * D)};
+  // E + good * D, within the binade.
+  return {good, Single::from_bits(E.bits() + static_cast<std::uint32_t>(good * dm))};
 }
 
 }  // namespace exercitii
