@@ -40,10 +40,9 @@ bool Mantissa::add_rounded_digit(int c) {
 }
 
 Single clamp_to_single(Ext v) {
+  // One comparison of the magnitude for both ends of the range.
   constexpr Ext largest = Single::largest();
-  constexpr Ext lowest = Ext(Single::from_float(-FLT_MAX));
-  if (v < lowest) return Single::from_float(-FLT_MAX);
-  if (v > largest) return Single::largest();
+  if (abs(v) > largest) return v.sign_bit() ? Single::from_float(-FLT_MAX) : Single::largest();
   return store(v);
 }
 
