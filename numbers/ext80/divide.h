@@ -1,5 +1,6 @@
-// Division: a 64-bit quotient of the significands by long division in 32-bit digits, its
-// remainder deciding the rounding.
+// Division: a 64-bit quotient of the significands, its remainder deciding the rounding. The
+// quotient comes from one hardware division on x86-64, from long division in 32-bit digits
+// elsewhere, and for a power of ten as divisor from its reciprocal, on every processor.
 #pragma once
 
 #include <bit>
