@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,18 @@ Extended apply(Op op, Extended a, Extended b, unsigned& flags) {
       return divide(a, b, flags);
   }
   return {};
+}
+
+// Each case's result, bit for bit, and its flags.
+template <std::size_t N>
+void expect_results(const BinaryCase (&cases)[N]) {
+  for (const BinaryCase& c : cases) {
+    unsigned flags = 0;
+    const Extended r = apply(c.op, c.a, c.b, flags);
+    EXPECT_EQ(r.sign_exponent, c.result.sign_exponent) << c.what;
+    EXPECT_EQ(r.significand, c.result.significand) << c.what;
+    EXPECT_EQ(flags, c.flags) << c.what;
+  }
 }
 
 TEST(SoftExtended, SignedZerosTiesSubnormalsAndFaults) {
@@ -119,13 +132,7 @@ TEST(SoftExtended, SignedZerosTiesSubnormalsAndFaults) {
        {0xFFFF, 0xC000000000000001U},
        0},
   };
-  for (const BinaryCase& c : cases) {
-    unsigned flags = 0;
-    const Extended r = apply(c.op, c.a, c.b, flags);
-    EXPECT_EQ(r.sign_exponent, c.result.sign_exponent) << c.what;
-    EXPECT_EQ(r.significand, c.result.significand) << c.what;
-    EXPECT_EQ(flags, c.flags) << c.what;
-  }
+  expect_results(cases);
 }
 
 // The product by 32-bit halves, which WebAssembly uses, against the compiler's 128-bit product:
@@ -284,13 +291,7 @@ TEST(SoftExtended, EncodingsThatArithmeticNeverMakes) {
       {"a pseudo-denormal plus zero takes the exponent 1", Op::add, kPseudoDenormal, kPlusZero,
        kSmallestNormalAlike, 0},
   };
-  for (const BinaryCase& c : cases) {
-    unsigned flags = 0;
-    const Extended r = apply(c.op, c.a, c.b, flags);
-    EXPECT_EQ(r.sign_exponent, c.result.sign_exponent) << c.what;
-    EXPECT_EQ(r.significand, c.result.significand) << c.what;
-    EXPECT_EQ(flags, c.flags) << c.what;
-  }
+  expect_results(cases);
   unsigned flags = 0;
   EXPECT_TRUE(equal(kPseudoDenormal, kSmallestNormalAlike, flags));
   EXPECT_EQ(flags, 0U);

@@ -48,18 +48,16 @@ constexpr Extended infinity(bool sign) {
   return pack(sign, kMaxExponent, kIntegerBit);
 }
 
-// Whether both operands are normal numbers (exponent fields 1 to 0x7FFE, the integer bit set),
-// the case that needs no special value handled first and no subnormal normalized.
-constexpr bool both_normal(Extended a, Extended b) {
-  return static_cast<std::uint16_t>(exponent_field(a) - 1U) < kMaxExponent - 1U &&
-         static_cast<std::uint16_t>(exponent_field(b) - 1U) < kMaxExponent - 1U &&
-         (a.significand & b.significand & kIntegerBit) != 0;
-}
-
 // Whether a is a normal number (exponent field 1 to 0x7FFE, the integer bit set).
 constexpr bool is_normal(Extended a) {
   return static_cast<std::uint16_t>(exponent_field(a) - 1U) < kMaxExponent - 1U &&
          (a.significand & kIntegerBit) != 0;
+}
+
+// Whether both operands are normal numbers, the case that needs no special value handled first
+// and no subnormal normalized.
+constexpr bool both_normal(Extended a, Extended b) {
+  return is_normal(a) && is_normal(b);
 }
 
 // Whether a is a normal number and b a zero of either sign: a sum with nothing to round and a
