@@ -9,34 +9,19 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/in_memory.h"
 #include "exercises/whole_numbers/19_sums_of_two_squares.h"
 
 namespace exercitii {
 namespace {
 
-class NoInput : public InputStream {
- public:
-  bool fill(std::string& /*buffer*/) override { return false; }
-};
-
-class KeptOutput : public OutputStream {
- public:
-  void write(std::string_view bytes) override { text.append(bytes); }
-  std::string text;
-};
-
-class NoBox : public ErrorBox {
- public:
-  void show(std::string_view /*text*/) override {}
-};
-
 const Single kN = Single(20000);
 
 template <void (*Write)(Console&, Single)>
 std::string written(Single n) {
-  NoInput in;
-  KeptOutput out;
-  NoBox box;
+  StringInput in("");
+  StringOutput out;
+  SilentBox box;
   Console con(in, out, box);
   Write(con, n);
   con.flush();
