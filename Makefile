@@ -152,7 +152,8 @@ web:
 
 # The page's tests in the system's Chromium, driven by playwright-core (npm, pinned in
 # package.json and installed by `make test-tools`), against the terminal program built by
-# `make build`.
+# `make build`; their shared scenarios also in the system's Firefox, driven by puppeteer-core,
+# where firefox-esr is installed.
 web-test: build web
 	@test -f node_modules/playwright-core/package.json || { \
 	  echo "make web-test: playwright-core is not installed: run make test-tools" >&2; exit 1; }
