@@ -60,7 +60,9 @@ void for_each_edge_case(const Operation& op, F&& f) {
 // `stream` of a run split into several; any fixed mixture serves, as long as the streams differ.
 constexpr std::uint64_t random_seed(std::size_t index, unsigned stream) {
   constexpr std::uint64_t kSalt = 0xC0FFEE;  // an arbitrary constant: the same runs every time
-  return (std::uint64_t{stream} << 32) ^ (index * 0x9E3779B97F4A7C15U) ^ kSalt;
+  // 2^64 divided by the golden ratio, which spreads the seeds of neighbouring indices apart.
+  constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15U;
+  return (std::uint64_t{stream} << 32) ^ (index * kGolden) ^ kSalt;
 }
 
 // Calls `f` with the random operands of part `part` of `parts` of `count` for the operation at
