@@ -17,7 +17,7 @@ ConsoleEvent number_event(EventKind kind, NumberType type, Int32 v) {
   ConsoleEvent event;
   event.kind = kind;
   event.type = type;
-  event.integer = v.value();
+  event.value = v.value();
   event.text = format_integer(v);
   return event;
 }

@@ -77,8 +77,9 @@ int main(int argc, char** argv) {
   const Request request = requested(argc, argv);
   if (request != Request::run) {
     if (write_all(STDOUT_FILENO, request == Request::usage ? kUsage : kVersion)) return 0;
-    write_all(STDERR_FILENO, name + ": iesirea nu poate fi scrisa\n");
-    return 1;
+    const EndingRow& failed = row_of(Ending::output_error);
+    write_all(STDERR_FILENO, name + ": " + std::string(failed.message) + "\n");
+    return failed.status;
   }
 
   // At a terminal the reports wait for Enter on the terminal itself, which shows them also when
@@ -95,25 +96,24 @@ int main(int argc, char** argv) {
 
   // The answer has no line break after it; at a terminal the shell's prompt that follows the run
   // gets a line of its own all the same. Output that goes elsewhere keeps its bytes.
+  const EndingRow& ending = row_of(outcome.ending);
   switch (outcome.ending) {
     case Ending::normal:
-      out.end_line();
-      return 0;
     case Ending::real_fault:
       out.end_line();
-      return 3;
+      return ending.status;
     case Ending::integer_divide_fault:
       // The processor's fault ends the run at once: this message does not wait.
-      box.tell("impartire intreaga imposibila (impartitor 0 sau cat prea mare)");
+      box.tell(ending.message);
       out.end_line();
       end_by_divide_fault();
     case Ending::output_error:
-      box.tell("iesirea nu poate fi scrisa");
-      return 1;
+      box.tell(ending.message);
+      return ending.status;
     case Ending::input_error:
-      box.tell("intrarea nu poate fi citita: " + error_reason(in.error()));
+      box.tell(std::string(ending.message) + ": " + error_reason(in.error()));
       out.end_line();
-      return 1;
+      return ending.status;
   }
   return 0;
 }

@@ -35,13 +35,13 @@ EM_JS(void, page_output, (const char* bytes, int size),
       { Module.exercitiiPage.output(HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, page_beep, (int count), { Module.exercitiiPage.beep(count); });
 EM_JS(void, page_event,
-      (int kind, int type, int integer, int bits, int fault, const char* text, int text_size,
+      (int kind, int type, int value, int bits, int fault, const char* text, int text_size,
        const char* before, int before_size),
       {
         Module.exercitiiPage.event({
           kind : kind,
           type : type,
-          value : integer,
+          value : value,
           bits : bits >>> 0,
           fault : fault,
           text : UTF8ToString(text, text_size),
@@ -55,113 +55,69 @@ EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
 using exercitii::web::Key;
 using exercitii::web::Window;
 
-// The names of the values that the page shares with the program, as the enums name them. Each is
-// a switch over every enumerator, so that an enumerator added without its name here is a warning
-// (-Wswitch); a value past the last enumerator has none.
-const char* name(Key::Kind kind) {
-  switch (kind) {
-    case Key::Kind::character:
-      return "character";
-    case Key::Kind::backspace:
-      return "backspace";
-    case Key::Kind::enter:
-      return "enter";
-    case Key::Kind::end_of_input:
-      return "end_of_input";
+// `text` as a JSON string, quoted.
+std::string json_string(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (byte < 0x20) {
+      constexpr std::string_view kHex = "0123456789abcdef";
+      quoted += "\\u00";
+      quoted += kHex[byte >> 4U];
+      quoted += kHex[byte & 0xFU];
+    } else {
+      quoted += c;
+    }
   }
-  return nullptr;
+  return quoted + '"';
 }
 
-const char* name(exercitii::Ending ending) {
-  using exercitii::Ending;
-  switch (ending) {
-    case Ending::normal:
-      return "normal";
-    case Ending::real_fault:
-      return "real_fault";
-    case Ending::integer_divide_fault:
-      return "integer_divide_fault";
-    case Ending::output_error:
-      return "output_error";
-    case Ending::input_error:
-      return "input_error";
-  }
-  return nullptr;
-}
-
-const char* name(exercitii::EventKind kind) {
-  using exercitii::EventKind;
-  switch (kind) {
-    case EventKind::prompt:
-      return "prompt";
-    case EventKind::value_read:
-      return "value_read";
-    case EventKind::read_failed:
-      return "read_failed";
-    case EventKind::number_written:
-      return "number_written";
-    case EventKind::fault:
-      return "fault";
-  }
-  return nullptr;
-}
-
-const char* name(exercitii::NumberType type) {
-  using exercitii::NumberType;
-  switch (type) {
-    case NumberType::int16:
-      return "int16";
-    case NumberType::int32:
-      return "int32";
-    case NumberType::single:
-      return "single";
-  }
-  return nullptr;
-}
-
-const char* name(exercitii::FaultEvent fault) {
-  using exercitii::FaultEvent;
-  switch (fault) {
-    case FaultEvent::real:
-      return "real";
-    case FaultEvent::sqrt_domain:
-      return "sqrt_domain";
-    case FaultEvent::integer_divide:
-      return "integer_divide";
-  }
-  return nullptr;
-}
-
-// The names of the values of `E` from 0 up, as a JSON list: the enums number their values from 0
-// without gaps, so the list ends at the first value without a name.
-template <typename E>
-std::string names() {
+// The names of an enum's values, in their order, as a JSON list.
+template <std::size_t N>
+std::string json_names(const std::array<std::string_view, N>& names) {
   std::string list = "[";
-  for (int i = 0; const char* n = name(static_cast<E>(i)); ++i) {
-    if (i > 0) list += ',';
-    list += '"';
-    list += n;
-    list += '"';
+  for (const std::string_view name : names) {
+    if (list.size() > 1) list += ',';
+    list += json_string(name);
   }
   return list + "]";
 }
 
 // What the page and the program share, as JSON: the code of each key that is not a character, by
-// its name, and the names of the endings, the event kinds, the number types
-// and the faults, each list in the order of its enum's values, which are the numbers that the
-// program hands over.
+// its name; the names of the endings, with the exit status of each that has one and the message
+// of each that the terminal writes; and the names of the event kinds, the number types and the
+// faults, each list in the order of its enum's values, which are the numbers that the program
+// hands over. Every list is the program's own (console/events.h, menu/menu.h, web/window.h).
 std::string contract() {
   std::string keys;
-  for (int i = 0; const char* n = name(static_cast<Key::Kind>(i)); ++i) {
-    const auto kind = static_cast<Key::Kind>(i);
-    if (kind == Key::Kind::character) continue;
+  for (const Key::Row& row : Key::kKinds) {
+    if (row.kind == Key::Kind::character) continue;
     if (!keys.empty()) keys += ',';
-    keys += '"' + std::string(n) + "\":" + std::to_string(Key::code(kind));
+    keys += json_string(row.name) + ":" + std::to_string(row.code);
   }
-  return "{\"keys\":{" + keys + "},\"endings\":" + names<exercitii::Ending>() +
-         ",\"event_kinds\":" + names<exercitii::EventKind>() +
-         ",\"number_types\":" + names<exercitii::NumberType>() +
-         ",\"faults\":" + names<exercitii::FaultEvent>() + "}";
+  std::string endings;
+  std::string statuses;
+  std::string messages;
+  for (const exercitii::EndingRow& row : exercitii::kEndings) {
+    if (!endings.empty()) endings += ',';
+    endings += json_string(row.name);
+    if (row.status != exercitii::kNoStatus) {
+      if (!statuses.empty()) statuses += ',';
+      statuses += json_string(row.name) + ":" + std::to_string(row.status);
+    }
+    if (!row.message.empty()) {
+      if (!messages.empty()) messages += ',';
+      messages += json_string(row.name) + ":" + json_string(row.message);
+    }
+  }
+  return "{\"keys\":{" + keys + "},\"endings\":[" + endings + "],\"exit_statuses\":{" + statuses +
+         "},\"ending_messages\":{" + messages +
+         "},\"event_kinds\":" + json_names(exercitii::kEventKindNames) +
+         ",\"number_types\":" + json_names(exercitii::kNumberTypeNames) +
+         ",\"faults\":" + json_names(exercitii::kFaultEventNames) + "}";
 }
 
 // The window of the run and what it has shown since the page last drew it, as text to be said:
@@ -297,7 +253,7 @@ class PageErrorBox : public exercitii::ErrorBox {
 class PageEvents : public exercitii::ConsoleObserver {
  public:
   void on_event(const exercitii::ConsoleEvent& e) override {
-    page_event(static_cast<int>(e.kind), static_cast<int>(e.type), e.integer,
+    page_event(static_cast<int>(e.kind), static_cast<int>(e.type), e.value,
                static_cast<int>(e.bits), static_cast<int>(e.fault), e.text.data(),
                static_cast<int>(e.text.size()), e.before.data(), static_cast<int>(e.before.size()));
   }
