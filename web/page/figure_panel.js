@@ -4,6 +4,9 @@
 // the more rarely the longer a drawing takes, so that a run that reads many numbers at once
 // spends most of its time running, not drawing.
 const Figures = require('./figures/index.js');
+const { names } = require('./contract.js');
+
+const KIND = names('event_kinds', 'prompt', 'value_read');
 
 module.exports = (() => {
   // A run that pastes more numbers than this still runs; past it the panel keeps only the events
@@ -53,9 +56,12 @@ module.exports = (() => {
   document.addEventListener('exercitii:console-events', (e) => {
     if (e.detail.run !== run) return;
     for (const event of e.detail.events) {
-      if (events.length < MAX_EVENTS || (event.kind !== 'prompt' && event.kind !== 'value_read')) {
+      if (
+        events.length < MAX_EVENTS ||
+        (event.kind !== KIND.prompt && event.kind !== KIND.value_read)
+      ) {
         events.push(event);
-      } else if (event.kind === 'value_read') {
+      } else if (event.kind === KIND.value_read) {
         omitted += 1;
       }
     }

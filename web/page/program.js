@@ -16,9 +16,12 @@
 //
 // The values that the page and the program share (the codes of the keys, the endings, the kinds
 // of console events and their fields) are the program's: it hands them to the page at the start
-// of each run (`setContract`), named as its own enums name them, and a value that the page does
-// not know is an error of the page, thrown rather than passed over.
+// of each run (`setContract`), named as its own enums name them, with the exit statuses and the
+// messages of the endings; a value that the page does not know, and a name that the page uses
+// and the program does not have (contract.js), is an error of the page, thrown rather than
+// passed over.
 /* global createExercitii */
+const Contract = require('./contract.js');
 const ConsoleWindow = require('./window.js');
 const ExercitiiErrorBox = require('./error_box.js');
 const ExercitiiBeep = require('./beep.js');
@@ -26,21 +29,35 @@ const KeyQueue = require('./key_queue.js');
 const Speech = require('./speech.js');
 
 module.exports = (() => {
-  // What the page says after each ending, and the exit status that the terminal program gives.
+  const ENDING = Contract.names(
+    'endings',
+    'normal',
+    'real_fault',
+    'integer_divide_fault',
+    'output_error',
+    'input_error',
+  );
+  const EVENT = Contract.names('event_kinds', 'fault');
+  const FAULT = Contract.names('faults', 'real');
+  const KEY = Contract.names('keys', 'enter');
+  // What the page says after each ending, from the contract's exit statuses and messages: the
+  // status is the one that the terminal program gives, the message the one it writes.
   const NOTICES = {
-    normal: 'Rularea s-a incheiat normal (starea 0).',
-    real_fault: 'Rularea s-a oprit dupa eroarea de calcul cu numere reale (starea 3).',
-    integer_divide_fault:
-      'Programul a fost oprit de o impartire intreaga imposibila (impartitor 0 sau cat prea mare).',
-    output_error: 'Rularea s-a oprit: fereastra nu a putut fi scrisa (starea 1).',
-    input_error: 'Rularea s-a oprit: tastatura nu a putut fi citita (starea 1).',
-    closed: 'Fereastra a fost inchisa in timpul rularii; programul a fost oprit.',
-    stopped: 'Programul a fost oprit de o eroare neasteptata.',
+    [ENDING.normal]: (c) => `Rularea s-a incheiat normal (starea ${c.exit_statuses.normal}).`,
+    [ENDING.real_fault]: (c) =>
+      `Rularea s-a oprit dupa eroarea de calcul cu numere reale (starea ${c.exit_statuses.real_fault}).`,
+    [ENDING.integer_divide_fault]: (c) =>
+      `Programul a fost oprit de o ${c.ending_messages.integer_divide_fault}.`,
+    [ENDING.output_error]: (c) =>
+      `Rularea s-a oprit: fereastra nu a putut fi scrisa (starea ${c.exit_statuses.output_error}).`,
+    [ENDING.input_error]: (c) =>
+      `Rularea s-a oprit: tastatura nu a putut fi citita (starea ${c.exit_statuses.input_error}).`,
+    closed: () => 'Fereastra a fost inchisa in timpul rularii; programul a fost oprit.',
+    stopped: () => 'Programul a fost oprit de o eroare neasteptata.',
   };
   // After a real fault the notice names the report it ended with.
-  const realFaultNotice = (report) =>
-    `Rularea s-a oprit dupa eroarea de calcul cu numere reale "${report}" (starea 3).`;
-  const STATUS = { normal: 0, real_fault: 3, output_error: 1, input_error: 1 };
+  const realFaultNotice = (c, report) =>
+    `Rularea s-a oprit dupa eroarea de calcul cu numere reale "${report}" (starea ${c.exit_statuses.real_fault}).`;
   // The program takes the keys waiting in slices of about this many milliseconds, drawing the
   // window and letting the page take events between them, so that a long paste shows how far
   // it has come.
@@ -72,6 +89,7 @@ module.exports = (() => {
   // Checks the program's contract against what the page knows of it, and keeps it.
   function contractOf(text) {
     const contract = JSON.parse(text);
+    Contract.check(contract);
     for (const ending of contract.endings) {
       if (!(ending in NOTICES))
         throw new Error(`the program has an ending "${ending}" that the page does not know`);
@@ -118,7 +136,7 @@ module.exports = (() => {
 
     keys(keys) {
       if (this.over) return;
-      if (keys.includes('enter')) this.enteredAt = performance.now();
+      if (keys.includes(KEY.enter)) this.enteredAt = performance.now();
       this.queue.push(keys);
       this.resume();
     }
@@ -200,7 +218,7 @@ module.exports = (() => {
         waitForKeys: () => this.waitForKeys(),
         draw: (text, row, column, title, created, spoken) => {
           this.flush();
-          if (this.over && this.ending !== 'normal') return;
+          if (this.over && this.ending !== ENDING.normal) return;
           Speech.say(spoken);
           this.window.draw(text, row, column, title, created);
           if (created) document.title = title;
@@ -230,7 +248,7 @@ module.exports = (() => {
     }
 
     event(event) {
-      if (event.kind === 'fault' && event.fault === 'real') this.faultText = event.text;
+      if (event.kind === EVENT.fault && event.fault === FAULT.real) this.faultText = event.text;
       this.events.push(event);
     }
 
@@ -286,7 +304,7 @@ module.exports = (() => {
       this.flush();
       this.over = true;
       this.ending = ending;
-      if (ending === 'normal') {
+      if (ending === ENDING.normal) {
         // The window stays with its text, titled "(Inactive ...)", until it is closed.
         this.window.deactivate(INACTIVE_HINT);
         return;
@@ -309,13 +327,14 @@ module.exports = (() => {
       this.module = null;
       this.wake = null;
       document.title = 'exercitii';
-      const status = ending in STATUS ? STATUS[ending] : null;
+      const statuses = this.contract ? this.contract.exit_statuses : {};
+      const status = ending in statuses ? statuses[ending] : null;
       history.push({ run: this.number, ending, status });
       emit('run-end', { run: this.number, ending, status });
       noticeText.textContent =
-        ending === 'real_fault' && this.faultText
-          ? realFaultNotice(this.faultText.trim())
-          : NOTICES[ending];
+        ending === ENDING.real_fault && this.faultText
+          ? realFaultNotice(this.contract, this.faultText.trim())
+          : NOTICES[ending](this.contract);
       notice.hidden = false;
       newRun.focus();
       if (current === this) current = null;

@@ -12,6 +12,10 @@
 // control; from there Tab goes on to the controls below the window and through the page, and
 // Shift+Tab back into the window, which is one stop of the page's tab order. The program reads
 // no byte for Escape.
+const { names } = require('./contract.js');
+
+const KEY = names('keys', 'backspace', 'enter', 'end_of_input');
+
 let windows = 0;
 
 class ConsoleWindow {
@@ -98,11 +102,11 @@ class ConsoleWindow {
     this.tools.className = 'console-tools';
     this.tools.hidden = true;
     this.endKey = this.button('Ctrl+Z', 'Ctrl+Z: sfarsitul intrarii', () => {
-      this.send(['end_of_input']);
+      this.send([KEY.end_of_input]);
       this.focus();
     });
     this.enterKey = this.button('Enter', 'Enter: trimite randul', () => {
-      this.send(['enter']);
+      this.send([KEY.enter]);
       this.focus();
     });
     this.file = document.createElement('input');
@@ -195,9 +199,9 @@ class ConsoleWindow {
       if (type === 'insertText' || type === 'insertReplacementText') {
         this.type(event.data || '');
       } else if (type === 'insertLineBreak' || type === 'insertParagraph') {
-        this.send(['enter']);
+        this.send([KEY.enter]);
       } else if (type === 'deleteContentBackward') {
-        this.send(['backspace']);
+        this.send([KEY.backspace]);
       }
     });
     this.keys.addEventListener('input', () => {
@@ -230,11 +234,11 @@ class ConsoleWindow {
     }
     let keys = null;
     if (event.ctrlKey) {
-      if (event.key === 'z' || event.key === 'Z') keys = ['end_of_input'];
+      if (event.key === 'z' || event.key === 'Z') keys = [KEY.end_of_input];
     } else if (event.key === 'Backspace') {
-      keys = ['backspace'];
+      keys = [KEY.backspace];
     } else if (event.key === 'Enter') {
-      keys = ['enter'];
+      keys = [KEY.enter];
     } else if (event.key === 'Tab') {
       keys = [9];
     } else if ([...event.key].length === 1) {

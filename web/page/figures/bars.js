@@ -5,6 +5,9 @@ const { short, ticks, range } = require('./scale.js');
 const { COLOURS } = require('./palette.js');
 const { PLOT } = require('./plot.js');
 const { frame, waiting } = require('./frame.js');
+const { names } = require('../contract.js');
+
+const KIND = names('event_kinds', 'prompt', 'number_written');
 
 // The array of the exercise holds 100 numbers.
 const MAX_BARS = 100;
@@ -17,11 +20,11 @@ function bars(run) {
   // The sorted list is what is written after the last prompt; before it come the indexes.
   let lastPrompt = -1;
   run.order.forEach((e, i) => {
-    if (e.kind === 'prompt') lastPrompt = i;
+    if (e.kind === KIND.prompt) lastPrompt = i;
   });
   const after = run.order
     .slice(lastPrompt + 1)
-    .filter((e) => e.kind === 'number_written' && n > 0)
+    .filter((e) => e.kind === KIND.number_written && n > 0)
     .map((e) => e.value)
     .slice(0, MAX_BARS);
   const all = before.concat(after, [0]);
