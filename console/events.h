@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/steps.h"
+
 namespace exercitii {
 
 // The kinds of events:
@@ -75,6 +77,8 @@ class ConsoleObserver {
  public:
   virtual ~ConsoleObserver() = default;
   virtual void on_event(const ConsoleEvent& event) = 0;
+  // A step of the solution (steps.h), as the console or the exercise announces it.
+  virtual void on_step(const Step& /*step*/) {}
 };
 
 }  // namespace exercitii

@@ -1,0 +1,143 @@
+// The steps of a solution: what was read and how it was stored, each step of the exercise's own
+// algorithm with the values it computed, the branch taken and why, and the answer. The console
+// and the exercises announce them (`Console::step`) as they compute, and the console hands each
+// to its observer; without one nothing of this runs. The kinds and their wording are the table
+// of step_kinds.h.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/step_kinds.h"
+#include "numbers/integers.h"
+#include "numbers/reals.h"
+
+namespace exercitii {
+
+enum class StepKind {
+#define X(name, text) name,
+  EXERCITII_STEP_KINDS(X)
+#undef X
+};
+
+struct StepKindRow {
+  std::string_view name;
+  std::string_view text;
+};
+
+// The rows of the table, in the order of the kinds.
+inline constexpr std::array kStepKinds = {
+#define X(name, text) StepKindRow{#name, text},
+    EXERCITII_STEP_KINDS(X)
+#undef X
+};
+
+constexpr const StepKindRow& row_of(StepKind kind) {
+  return kStepKinds[static_cast<std::size_t>(kind)];
+}
+
+// The names of the placeholders of `text` in the order of their first "{name}", each once.
+struct Placeholders {
+  std::array<std::string_view, 16> names{};
+  std::size_t count = 0;
+  bool well_formed = true;  // every "{" closed by a "}" before the next "{", at most 16 names
+
+  constexpr std::size_t index_of(std::string_view name) const {
+    for (std::size_t k = 0; k < count; ++k)
+      if (names[k] == name) return k;
+    return count;
+  }
+};
+
+constexpr Placeholders placeholders_of(std::string_view text) {
+  Placeholders p;
+  for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at)) {
+    const std::size_t end = text.find('}', at);
+    if (end == std::string_view::npos ||
+        text.substr(at + 1, end - at - 1).find('{') != std::string_view::npos) {
+      p.well_formed = false;
+      return p;
+    }
+    const std::string_view name = text.substr(at + 1, end - at - 1);
+    if (p.index_of(name) == p.count) {
+      if (p.count == p.names.size()) {
+        p.well_formed = false;
+        return p;
+      }
+      p.names[p.count++] = name;
+    }
+    at = end + 1;
+  }
+  return p;
+}
+
+namespace detail {
+constexpr bool every_text_well_formed() {
+  for (const StepKindRow& row : kStepKinds)
+    if (!placeholders_of(row.text).well_formed) return false;
+  return true;
+}
+}  // namespace detail
+
+static_assert(detail::every_text_well_formed(), "a step's text has a broken placeholder");
+
+// One step: its kind and its values, in the order of the placeholders of its text. `number` is
+// its place among all the steps of the run, from 1, once a list has taken it (step_list.h).
+struct Step {
+  StepKind kind = StepKind::choice;
+  std::vector<std::string> values;
+  std::uint64_t number = 0;
+};
+
+// The text of a step, its values in place of its placeholders.
+std::string step_text(const Step& step);
+
+// `text` for a terminal whose characters are ASCII: the letters with diacritics without them, and
+// the signs of the steps' formulas in ASCII ("√" as "rad ", "·" as "*", "Δ" as "Delta"); any other
+// character beyond ASCII becomes "?".
+std::string without_diacritics(std::string_view text);
+
+// A number that stands as a factor or a term after another: a negative one in parentheses, as in
+// 2 · (-3).
+template <class Number>
+struct Factor {
+  Number value;
+};
+template <class Number>
+Factor<Number> factor(Number value) {
+  return {value};
+}
+
+// A real shown exactly, to 15 significant digits, rather than as the console would write it once
+// stored: for a value that is never stored, such as the argument of a square root.
+struct Exactly {
+  Ext value;
+};
+inline Exactly exactly(Ext x) {
+  return {x};
+}
+
+// The values of steps, each as the console writes it: integers in decimal, single reals in the
+// real format, an extended result as the console writes it once stored, or exactly when it lies
+// beyond the singles (it is then never stored: storing it is the overflow); NaN for a NaN.
+std::string step_value(Int16 v);
+std::string step_value(Int32 v);
+std::string step_value(Single x);
+std::string step_value(Ext x);
+std::string step_value(Exactly x);
+std::string step_value(std::int64_t count);
+std::string step_value(std::string_view text);
+inline std::string step_value(const char* text) {
+  return step_value(std::string_view(text));
+}
+template <class Number>
+std::string step_value(Factor<Number> f) {
+  std::string text = step_value(f.value);
+  return text.starts_with('-') ? "(" + text + ")" : text;
+}
+
+}  // namespace exercitii
