@@ -1,5 +1,8 @@
+#include <cstdint>
+
 #include "exercises/ask.h"
 #include "exercises/exercises.h"
+#include "exercises/wraps.h"
 
 namespace exercitii {
 
@@ -13,43 +16,65 @@ void root_signs(Console& con) {
   ask(con, "a=", a);
   ask(con, "b=", b);
   ask(con, "c=", c);
+  if (con.observed()) {
+    const std::int64_t exact_4a = 4 * std::int64_t{a.value()};
+    tell_wrap(con, "b·b", std::int64_t{b.value()} * b.value(), b * b);
+    tell_wrap(con, "4·a", exact_4a, Int16(4) * a);
+    tell_wrap(con, "4·a·c", std::int64_t{(Int16(4) * a).value()} * c.value(), Int16(4) * a * c);
+  }
+  con.step<StepKind::rs_terms>(b * b, Int16(4) * a * c);
   // The two wrapped terms are compared with each other; their difference could wrap as well.
   if (b * b < Int16(4) * a * c) {
+    con.step<StepKind::rs_no_real>(b * b, Int16(4) * a * c);
     con.write("Nu are radacini reale");
   } else if (b * b == Int16(4) * a * c) {
+    con.step<StepKind::rs_equal>(b * b, Int16(4) * a * c);
     con.write("Are doua radacini reale si identice");
   } else {
+    con.step<StepKind::rs_two>(b * b, Int16(4) * a * c);
     con.write("Are doua radacini reale");
   }
 
   // Both quotients are taken before any sign answer, so a divide fault leaves only the line above.
+  con.step<StepKind::rs_quotients>();
   const Int16 product_quotient = c / a;
   const Int16 sum_quotient = -b / a;
+  if (con.observed()) tell_wrap(con, "-b", -std::int64_t{b.value()}, -b);
+  con.step<StepKind::rs_quotient_values>(c, factor(a), product_quotient, -b, sum_quotient);
   if (product_quotient == 0) {
     con.line_break();
     if (sum_quotient > 0) {
+      con.step<StepKind::rs_zero_positive>(sum_quotient);
       con.write("x1=0 x2 este pozitiv");
     } else {
+      con.step<StepKind::rs_zero_negative>(sum_quotient);
       con.write("x1=0 x2 este negativ");
     }
   } else if (product_quotient > 0) {
     if (sum_quotient > 0) {
+      con.step<StepKind::rs_both_positive>(product_quotient, sum_quotient);
       con.line_break();
       con.write("x1 este pozitiv,x2 este pozitiv");
     } else if (sum_quotient < 0) {
+      con.step<StepKind::rs_both_negative>(product_quotient, sum_quotient);
       con.line_break();
       con.write("x1 este negativ,x2 este negativ");
+    } else {
+      con.step<StepKind::rs_sum_zero>(product_quotient);
     }
   } else {
     if (sum_quotient == 0) {
+      con.step<StepKind::rs_opposite>(product_quotient);
       con.line_break();
       con.write("x1=-x2");
     } else if (sum_quotient > 0) {
+      con.step<StepKind::rs_positive_larger>(product_quotient, sum_quotient);
       con.line_break();
       con.write("x1 este negativ,x2 este pozitiv");
       con.line_break();
       con.write("modul de x2>modul de x1");
     } else {
+      con.step<StepKind::rs_negative_larger>(product_quotient, sum_quotient);
       // The blank that ends the first text and the one that opens the second are part of the
       // answer: only this answer has them.
       con.line_break();
