@@ -12,7 +12,7 @@ namespace exercitii::testing {
 namespace {
 
 const std::string kUsage =
-    "Utilizare: exercitii [--help | --version]\n"
+    "Utilizare: exercitii [--pasi] [--help | --version]\n"
     "\n"
     "Exercitii de aritmetica, algebra si geometrie: douazeci si patru de exercitii\n"
     "scolare la consola. O rulare este un exercitiu: programul scrie meniul, intreaba\n"
@@ -24,6 +24,8 @@ const std::string kUsage =
     "Cu raspunsuri pregatite: scrieti intr-un fisier numarul exercitiului si datele\n"
     "lui, cate unul pe rand, si porniti exercitii < raspunsuri.txt\n"
     "\n"
+    "  --pasi     scrie la iesirea de eroare pasii rezolvarii, in romana, dupa\n"
+    "             raspuns: exercitii --pasi < raspunsuri.txt 2> pasi.txt\n"
     "  --help     afiseaza acest ajutor si iese\n"
     "  --version  afiseaza numele si versiunea si iese\n"
     "\n"
@@ -54,6 +56,9 @@ TEST(CommandLine, HelpAndVersionOrARunAsWithoutArguments) {
       {{"--version", "--help"}, &kVersion},  // the first of the two decides
       {{"--help", "--version"}, &kUsage},
       {{"--", "--help"}, nullptr},  // "--" ends the options
+      {{"--pasi", "--help"}, &kUsage},
+      {{"--", "--pasi"}, nullptr},
+      {{"--PASI"}, nullptr},
       {{"-h"}, nullptr},            // no short options, no abbreviations
       {{"--vers"}, nullptr},
       {{"--HELP"}, nullptr},
