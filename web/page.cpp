@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "console/cp437.h"
+#include "console/step_list.h"
 #include "menu/menu.h"
 #include "web/screen.h"
 #include "web/window.h"
@@ -48,6 +49,7 @@ EM_JS(void, page_event,
           before : UTF8ToString(before, before_size)
         });
       });
+EM_JS(void, page_steps, (const char* json), { Module.exercitiiPage.steps(UTF8ToString(json)); });
 EM_JS(void, page_ending_by_trap, (int ending), { Module.exercitiiPage.endingByTrap(ending); });
 EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
             { await Module.exercitiiPage.showBox(UTF8ToString(title), UTF8ToString(text)); });
@@ -86,11 +88,23 @@ std::string json_names(const std::array<std::string_view, N>& names) {
   return list + "]";
 }
 
+// The kinds of steps, each with its name and its text, in the order of their values.
+std::string json_step_kinds() {
+  std::string list = "[";
+  for (const exercitii::StepKindRow& row : exercitii::kStepKinds) {
+    if (list.size() > 1) list += ',';
+    list += "{\"name\":" + json_string(row.name) + ",\"text\":" + json_string(row.text) + "}";
+  }
+  return list + "]";
+}
+
 // What the page and the program share, as JSON: the code of each key that is not a character, by
 // its name; the names of the endings, with the exit status of each that has one and the message
-// of each that the terminal writes; and the names of the event kinds, the number types and the
+// of each that the terminal writes; the names of the event kinds, the number types and the
 // faults, each list in the order of its enum's values, which are the numbers that the program
-// hands over. Every list is the program's own (console/events.h, menu/menu.h, web/window.h).
+// hands over; and the heading of the steps of a solution with the kinds of steps and their texts.
+// Every list is the program's own (console/events.h, console/step_kinds.h, menu/menu.h,
+// web/window.h).
 std::string contract() {
   std::string keys;
   for (const Key::Row& row : Key::kKinds) {
@@ -117,7 +131,9 @@ std::string contract() {
          "},\"ending_messages\":{" + messages +
          "},\"event_kinds\":" + json_names(exercitii::kEventKindNames) +
          ",\"number_types\":" + json_names(exercitii::kNumberTypeNames) +
-         ",\"faults\":" + json_names(exercitii::kFaultEventNames) + "}";
+         ",\"faults\":" + json_names(exercitii::kFaultEventNames) +
+         ",\"steps_title\":" + json_string(exercitii::kStepsTitle) + ",\"step_kinds\":" + json_step_kinds() +
+         "}";
 }
 
 // The window of the run and what it has shown since the page last drew it, as text to be said:
@@ -249,7 +265,8 @@ class PageErrorBox : public exercitii::ErrorBox {
   std::string title_;
 };
 
-// Hands each console event to the page, which draws the figure of the run from them.
+// Hands each console event to the page, which draws the figure of the run from them, and keeps
+// the steps of the solution, which the page shows once the run has ended.
 class PageEvents : public exercitii::ConsoleObserver {
  public:
   void on_event(const exercitii::ConsoleEvent& e) override {
@@ -257,6 +274,28 @@ class PageEvents : public exercitii::ConsoleObserver {
                static_cast<int>(e.bits), static_cast<int>(e.fault), e.text.data(),
                static_cast<int>(e.text.size()), e.before.data(), static_cast<int>(e.before.size()));
   }
+  void on_step(const exercitii::Step& step) override { steps_.add(step); }
+
+  // Hands the page the steps kept, as JSON: [number, kind, [values]] for each, the number 0 for
+  // the step that stands for those left out.
+  void hand_over_steps() const {
+    std::string list = "[";
+    for (const exercitii::Step& step : steps_.steps()) {
+      if (list.size() > 1) list += ',';
+      list += "[" + std::to_string(step.number) + "," +
+              std::to_string(static_cast<int>(step.kind)) + ",[";
+      for (std::size_t k = 0; k < step.values.size(); ++k) {
+        if (k > 0) list += ',';
+        list += json_string(step.values[k]);
+      }
+      list += "]]";
+    }
+    list += "]";
+    page_steps(list.c_str());
+  }
+
+ private:
+  exercitii::StepList steps_;
 };
 
 // The output of the run in progress, for `exercitii_ring_bell`.
@@ -288,6 +327,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   PageEvents events;
   con.set_observer(&events);
   const Outcome outcome = run_session(con);
+  events.hand_over_steps();
   if (outcome.ending == Ending::integer_divide_fault) {
     window.hand_over();
     page_ending_by_trap(static_cast<int>(outcome.ending));

@@ -27,11 +27,13 @@ function names(list, ...wanted) {
   });
 }
 
-// The names of one of the contract's lists: a list of names, or an object keyed by them.
+// The names of one of the contract's lists: a list of names or of rows with a name each, or an
+// object keyed by them.
 function namesIn(contract, list) {
   const given = contract[list];
   if (given === undefined) throw new Error(`the program's contract has no list "${list}"`);
-  return Array.isArray(given) ? given : Object.keys(given);
+  if (!Array.isArray(given)) return Object.keys(given);
+  return given.map((entry) => (typeof entry === 'string' ? entry : entry.name));
 }
 
 // Throws unless every name that a script of the page has declared is in the program's contract.

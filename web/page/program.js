@@ -7,6 +7,9 @@
 //   'exercitii:output'         detail: { run, bytes }          the program wrote bytes (Uint8Array)
 //   'exercitii:console-events' detail: { run, events }         prompts, values read, numbers
 //                                                              written, a failed read, faults
+//   'exercitii:steps'          detail: { run, contract, steps } the steps of the solution, once
+//                                                              the run has ended: [number, kind,
+//                                                              values] each (steps.js)
 //   'exercitii:run-end'        detail: { run, ending, status } the run has ended, its window closed
 // The output and the console events come in batches, in order: all that the run wrote and did
 // since the last batch, each time it is about to wait (for keys, or for the OK of a box) and when
@@ -227,6 +230,8 @@ module.exports = (() => {
         },
         output: (bytes) => this.outputs.push(bytes),
         event: (event) => this.event(this.named(event)),
+        steps: (json) =>
+          emit('steps', { run: this.number, contract: this.contract, steps: JSON.parse(json) }),
         beep: (count) => {
           for (let i = 0; i < count; i += 1) ExercitiiBeep.beep();
         },
