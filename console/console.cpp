@@ -192,7 +192,7 @@ void Console::read(Int16& v) {
   } else {
     fail();
     if (observer_ != nullptr) [[unlikely]]
-      tell_failed_read(r.status, false);
+      tell_failed_read(r.status, false, step_value(v));
   }
 }
 
@@ -209,14 +209,14 @@ void Console::read(Int32& v) {
   if (r.status == ReadStatus::end_of_input) {
     fail();
     if (observer_ != nullptr) [[unlikely]]
-      tell_failed_read(r.status, false);
+      tell_failed_read(r.status, false, step_value(v));
     return;
   }
   v = r.value;  // 0 when the bytes form no number
   if (r.status != ReadStatus::ok) {
     fail();
     if (observer_ != nullptr) [[unlikely]]
-      tell_failed_read(r.status, true);
+      tell_failed_read(r.status, true, step_value(v));
   } else if (observer_ != nullptr) [[unlikely]] {
     notify(number_event(EventKind::value_read, NumberType::int32, v));
     tell_integer_read(v, nullptr);
@@ -242,7 +242,7 @@ void Console::read(Single& x) {
   } else {
     fail();
     if (observer_ != nullptr) [[unlikely]]
-      tell_failed_read(r.status, false);
+      tell_failed_read(r.status, false, step_value(x));
   }
 }
 
@@ -367,7 +367,7 @@ void Console::tell_real_read(Single x) {
   }
 }
 
-void Console::tell_failed_read(ReadStatus status, bool zeroed) {
+void Console::tell_failed_read(ReadStatus status, bool zeroed, const std::string& kept) {
   int next = 0;
   const std::string typed = end_capture(next);
   if (status == ReadStatus::end_of_input) {
@@ -379,7 +379,11 @@ void Console::tell_failed_read(ReadStatus status, bool zeroed) {
   } else {
     step<StepKind::read_no_number_byte>(prompt_, static_cast<std::int64_t>(next));
   }
-  if (zeroed) step<StepKind::read_zero>();
+  if (zeroed) {
+    step<StepKind::read_zero>();
+  } else {
+    step<StepKind::read_kept>(kept);
+  }
 }
 
 }  // namespace exercitii

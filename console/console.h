@@ -148,7 +148,7 @@ class Console {
   std::string end_capture(int& next);
   void tell_integer_read(Int32 value, const Int16* kept);
   void tell_real_read(Single x);
-  void tell_failed_read(ReadStatus status, bool zeroed);
+  void tell_failed_read(ReadStatus status, bool zeroed, const std::string& kept);
   ConsoleObserver* observer_ = nullptr;
   // What was written since the last line break or read: the prompt of the next read.
   std::string row_;

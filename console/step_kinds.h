@@ -55,6 +55,7 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(read_end, "După „{prompt}” intrarea s-a terminat înainte de un număr: citirea nu reușește, " \
               "iar de acum nicio citire nu mai ia ceva din intrare.")                             \
   X(read_zero, "Întregul de 32 de biți citit astfel primește totuși valoarea 0.")                 \
+  X(read_kept, "Variabila citită își păstrează valoarea, {value}.")                              \
   X(read_skipped, "După „{prompt}” nu se mai citește nimic: rămâne valoarea {value}.")            \
   /* Faults. */                                                                                   \
   X(fault_invalid, "Eroarea „{report}” înseamnă o operație fără rezultat: 0 împărțit la 0, o "    \
@@ -122,7 +123,9 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(circle_area, "Aria: A = π · R · R = {pi} · {R} · {R} = {A}.")                                 \
   X(circle_length, "Lungimea cercului: L = 2 · π · R = 2 · {pi} · {R} = {L}.")                    \
   /* Choices 6 and 17: the discriminant. */                                                       \
-  X(discriminant, "Δ = b² − 4·a·c = {b2} − {ac4} = {d}, păstrat ca număr real simplu.")           \
+  X(discriminant, "Δ = b² − 4·a·c = {b2} − {ac4} = {d}.")                                        \
+  X(discriminant_rounded, "Δ nu se poate păstra exact ca număr real simplu: se păstrează {d}, "   \
+                          "cel mai apropiat număr real simplu.")                                  \
   /* Choice 6: the equation of the second degree. */                                              \
   X(qe_first_degree, "a = 0, deci ecuația este de gradul întâi: b·x + c = 0.")                    \
   X(qe_fd_root, "b = {b} nu este 0, deci x = -c / b = {nc} / {divisor} = {x}.")                   \
@@ -232,8 +235,10 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(bs_sorted, "Trecerea {p} nu a schimbat nimic, deci ok = 0: șirul este ordonat.")              \
   X(ms_place, "Locul {i}: cel mai mic număr dintre a[{i}], …, a[{last}] este {min}, aflat la "    \
               "a[{k}]; a[{i}] și a[{k}] se schimbă între ele.")                                   \
+  X(ms_in_place, "Locul {i}: cel mai mic număr dintre a[{i}], …, a[{last}] este {min}, chiar "    \
+                 "a[{i}], care rămâne pe loc.")                                                   \
   X(nr_divide, "Împărțim a[{i}] = {x} la a[{j}] = {y}.")                                          \
-  X(nr_kept, "Câtul este {q}, diferit de 0, deci r = {q}.")                                       \
+  X(nr_kept, "Câtul este {q}, diferit de 0, deci r = {r}.")                                       \
   X(nr_zero_quotient, "Câtul este 0, deci r rămâne {r}.")                                         \
   X(nr_no_pair, "Nu există două numere vecine de împărțit: r rămâne 0.")
 // clang-format on

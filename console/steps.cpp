@@ -18,6 +18,8 @@ std::string step_text(const Step& step) {
     const std::size_t k = p.index_of(text.substr(at + 1, end - at - 1));
     if (k < step.values.size()) filled += step.values[k];
     from = end + 1;
+    // A value cut short ends with an ellipsis, which stands for the period after it too.
+    if (filled.ends_with("…") && text.substr(from, 1) == ".") ++from;
   }
   filled.append(text.substr(from));
   return filled;

@@ -93,7 +93,8 @@ struct Step {
   std::uint64_t number = 0;
 };
 
-// The text of a step, its values in place of its placeholders.
+// The text of a step, its values in place of its placeholders; a value that ends with an ellipsis
+// (a number cut short) takes the place of a period that follows it.
 std::string step_text(const Step& step);
 
 // `text` for a terminal whose characters are ASCII: the letters with diacritics without them, and
@@ -113,7 +114,8 @@ Factor<Number> factor(Number value) {
 }
 
 // A real shown exactly, to 15 significant digits, rather than as the console would write it once
-// stored: for a value that is never stored, such as the argument of a square root.
+// stored: for an extended intermediate that is never stored, such as a square root compared as
+// it comes, or a term of a series before it is added.
 struct Exactly {
   Ext value;
 };

@@ -8,14 +8,14 @@ std::string StepReport::text(bool utf8) const {
   std::string text = std::string(kStepsTitle) + "\n";
   for (const Step& step : list_.steps()) {
     // "12. " in front of a step, "… " in front of the steps left out; the lines that follow a
-    // line break inside a step stand under its first letter.
+    // line break inside a step stand under its first letter, also the empty line after an
+    // answer that ends with a line break.
     const std::string mark = step.number == 0 ? "… " : std::to_string(step.number) + ". ";
     const std::size_t indent = step.number == 0 ? 2 : mark.size();
     text += mark;
-    const std::string line = step_text(step);
-    for (std::size_t k = 0; k < line.size(); ++k) {
-      text += line[k];
-      if (line[k] == '\n' && k + 1 < line.size()) text.append(indent, ' ');
+    for (const char c : step_text(step)) {
+      text += c;
+      if (c == '\n') text.append(indent, ' ');
     }
     text += '\n';
   }

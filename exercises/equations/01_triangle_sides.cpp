@@ -46,9 +46,9 @@ bool side_test(Console& con, int test, Named side, Named p, Named q, Named divid
   const Int32 quotient = dividend.value / divisor.value;
   const Int32 sum = squares + cross * quotient;
   if (con.observed()) tell_sum_wraps(con, p, q, dividend, divisor, quotient, cross);
-  con.step<StepKind::tri_sum>(squares, cross, factor(quotient), sum);
+  con.step<StepKind::tri_sum>(squares, factor(cross), factor(quotient), sum);
   const Ext root = con.sqrt(Ext(sum));
-  con.step<StepKind::tri_root>(sum, root);
+  con.step<StepKind::tri_root>(factor(sum), exactly(root));
   const bool holds = Ext(side.value) == root;
   if (holds) {
     con.step<StepKind::tri_holds>(side.name, side.value);

@@ -35,8 +35,9 @@ void quadratic_equation(Console& con) {
   const Ext square = b * b;
   const Ext product = Ext(4) * a * c;
   const Ext delta = square - product;
-  con.step<StepKind::discriminant>(square, factor(product), delta);
+  con.step<StepKind::discriminant>(exactly(square), factor(exactly(product)), exactly(delta));
   const Single d = store(delta);
+  if (con.observed() && Ext(d) != delta) con.step<StepKind::discriminant_rounded>(exactly(d));
   if (d < 0) {
     con.step<StepKind::qe_no_roots>(d);
     con.write("ecuatie imposibila in R");
@@ -54,14 +55,14 @@ void quadratic_equation(Console& con) {
     const Ext minus_b = -Ext(b);
     const Ext twice_a = Ext(2) * a;
     const Ext root = con.sqrt(d);
-    con.step<StepKind::qe_two>(d, root);
+    con.step<StepKind::qe_two>(d, exactly(root));
     const Ext smaller = (minus_b - root) / twice_a;
-    con.step<StepKind::qe_x1>(minus_b, root, factor(twice_a), smaller);
+    con.step<StepKind::qe_x1>(minus_b, exactly(root), factor(twice_a), smaller);
     const Single x1 = store(smaller);
     // The root is taken again for the second root.
     const Ext root_again = con.sqrt(d);
     const Ext larger = (root_again + minus_b) / twice_a;
-    con.step<StepKind::qe_x2>(minus_b, root_again, factor(twice_a), larger);
+    con.step<StepKind::qe_x2>(minus_b, exactly(root_again), factor(twice_a), larger);
     const Single x2 = store(larger);
     // Nothing separates the value of x1 from "x2=": x1=1x2=2.
     con.write("x1=");

@@ -17,8 +17,9 @@ void quadratic_roots_nature(Console& con) {
   const Ext square = b * b;
   const Ext product = Ext(4) * a * c;
   const Ext delta = square - product;
-  con.step<StepKind::discriminant>(square, factor(product), delta);
+  con.step<StepKind::discriminant>(exactly(square), factor(exactly(product)), exactly(delta));
   const Single d = store(delta);
+  if (con.observed() && Ext(d) != delta) con.step<StepKind::discriminant_rounded>(exactly(d));
   if (d < 0) {
     con.step<StepKind::rn_no_roots>(d);
     con.write("ecuatia nu are solutii reale");

@@ -61,7 +61,7 @@ void reciprocal_squares_sum(Console& con) {
     last_E = E;
     const Ext term = Ext(1) / (i * i);
     E = store(term + E);
-    con.step<StepKind::se11_pass>(i, term, E);
+    con.step<StepKind::se11_pass>(i, exactly(term), E);
     last_i = i;
     i = store(i + 1);
     passes += 1 + skip.passes;
@@ -102,7 +102,7 @@ void fraction_series_sum(Console& con) {
     last_E = E;
     const Ext term = j / (a * k);
     E = store(term + E);
-    con.step<StepKind::se13_pass>(j, a, k, term, E);
+    con.step<StepKind::se13_pass>(j, a, k, exactly(term), E);
     j = store(j + 1);
     passes += 1 + skip.passes;
     taken += skip.passes;
@@ -127,7 +127,7 @@ void three_reciprocals(Console& con) {
   const Ext quotient_z = Ext(1) / z;
   // The sum is shown before its store, which may be the overflow.
   const Ext sum = quotient_x + quotient_y + quotient_z;
-  con.step<StepKind::tr_value>(quotient_x, quotient_y, quotient_z, sum);
+  con.step<StepKind::tr_value>(exactly(quotient_x), exactly(quotient_y), exactly(quotient_z), sum);
   const Single E = store(sum);
   con.write("E=");
   con.write(E);

@@ -100,7 +100,11 @@ void sort_by_minimum(Console& con) {
         k = j;
       }
     }
-    con.step<StepKind::ms_place>(i, n - 1, min, k);
+    if (k == i) {
+      con.step<StepKind::ms_in_place>(i, n - 1, min);
+    } else {
+      con.step<StepKind::ms_place>(i, n - 1, min, k);
+    }
     const Int16 aux = a[i];
     a[i] = a[k];
     a[k] = aux;

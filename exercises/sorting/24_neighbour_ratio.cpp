@@ -81,7 +81,7 @@ void neighbour_ratio(Console& con) {
     const Ext quotient = a[i] / a[i + 1];
     if (quotient != 0) {
       // Shown before its store, which may be the overflow.
-      con.step<StepKind::nr_kept>(quotient);
+      con.step<StepKind::nr_kept>(exactly(quotient), quotient);
       r = store(quotient);
     } else {
       con.step<StepKind::nr_zero_quotient>(r);

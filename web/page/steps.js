@@ -10,7 +10,8 @@ const STEP = names('step_kinds', 'omitted', 'answer', 'written_before_fault');
 
 // The parts of a kind's text with `values` in place of its placeholders, in order: strings of the
 // text, and {value} for each value. Each "{name}" stands for the value of the place where the
-// text first names it, as the program fills it in.
+// text first names it, and a value that ends with an ellipsis (a number cut short) takes the
+// place of a period after it, as the program fills a text in (console/steps.cpp).
 function parts(text, values) {
   const order = [];
   const out = [];
@@ -18,8 +19,10 @@ function parts(text, values) {
   for (const match of text.matchAll(/\{([^{}]*)\}/g)) {
     out.push(text.slice(from, match.index));
     if (!order.includes(match[1])) order.push(match[1]);
-    out.push({ value: values[order.indexOf(match[1])] });
+    const value = values[order.indexOf(match[1])];
+    out.push({ value });
     from = match.index + match[0].length;
+    if (value !== undefined && value.endsWith('\u2026') && text[from] === '.') from += 1;
   }
   out.push(text.slice(from));
   if (order.length !== values.length)
