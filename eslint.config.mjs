@@ -49,6 +49,7 @@ const page = Object.fromEntries(
     'ExercitiiBeep',
     'ExercitiiErrorBox',
     'ExercitiiFigurePanel',
+    'ExercitiiSteps',
     'AudioContext',
     'axe',
   ].map((name) => [name, 'readonly']),

@@ -41,9 +41,6 @@ function stepsOf(contract, list) {
   });
 }
 
-// The text of a step, as the terminal writes it after its number.
-const textOf = (step) => step.parts.map((p) => (typeof p === 'string' ? p : p.value)).join('');
-
 module.exports = (() => {
   const section = document.createElement('section');
   section.id = 'pasi';
@@ -100,14 +97,12 @@ module.exports = (() => {
 
   return {
     stepsOf,
-    textOf,
-    // For the page's tests: the steps shown, as the terminal writes them.
+    // For the page's tests: the steps shown, each its number (0 for the steps left out) and text.
     get shown() {
-      return [...list.children].map((li) =>
-        li.classList.contains('steps-omitted')
-          ? `… ${li.textContent}`
-          : `${li.value}. ${li.textContent}`,
-      );
+      return [...list.children].map((li) => ({
+        number: li.classList.contains('steps-omitted') ? 0 : li.value,
+        text: li.textContent,
+      }));
     },
   };
 })();
