@@ -14,7 +14,7 @@ WEB_TESTS ?= 1
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all build run test test-tools asan-test soft-test aarch64-test verify-extended \
-        verify-series install uninstall package dist start-time web web-test clean
+        verify-series install uninstall package dist start-time web web-test web-compare clean
 
 all: build
 
@@ -152,11 +152,23 @@ web:
 
 # The page's tests in the system's Chromium, driven by playwright-core (npm, pinned in
 # package.json and installed by `make test-tools`), against the terminal program built by
-# `make build`.
+# `make build`; their shared scenarios also in the system's Firefox, driven by puppeteer-core,
+# where firefox-esr is installed.
 web-test: build web
 	@test -f node_modules/playwright-core/package.json || { \
 	  echo "make web-test: playwright-core is not installed: run make test-tools" >&2; exit 1; }
 	node --test tests/web/
+
+# The page's program against the terminal program on many generated sessions, each typed, pasted
+# and edited in the page and piped into the terminal program (`make test` runs 80 of them):
+# COMPARE_SESSIONS from the seed COMPARE_SEED, about 60 ms each.
+COMPARE_SESSIONS ?= 10000
+COMPARE_SEED ?= 100000
+web-compare: build web
+	@test -f node_modules/playwright-core/package.json || { \
+	  echo "make web-compare: playwright-core is not installed: run make test-tools" >&2; exit 1; }
+	EXERCITII_COMPARE_SESSIONS=$(COMPARE_SESSIONS) EXERCITII_COMPARE_SEED=$(COMPARE_SEED) \
+	  node --test tests/web/compare.test.mjs
 
 # Every folder that a build, a test run or a fuzzing run makes: build/ (the page's tests write
 # there too), every build-*/ and fuzz-out/. The test tools of `make test-tools` stay in
