@@ -76,17 +76,27 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-// The options between the brackets of a synopsis such as "exercitii [--pasi] [--help | --version]".
-std::vector<std::string> options_of(const std::string& synopsis) {
-  std::vector<std::string> options;
+// The groups of options between the brackets of a synopsis such as
+// "exercitii [--pasi] [--help | --version]", each group in its order.
+std::vector<std::vector<std::string>> option_groups_of(const std::string& synopsis) {
+  std::vector<std::vector<std::string>> groups;
   for (std::size_t open = synopsis.find('['); open != std::string::npos;
        open = synopsis.find('[', open + 1)) {
     const std::size_t close = synopsis.find(']', open);
     std::istringstream in(synopsis.substr(open + 1, close - open - 1));
+    groups.emplace_back();
     for (std::string w; in >> w;) {
-      if (w != "|") options.push_back(w);
+      if (w != "|") groups.back().push_back(w);
     }
   }
+  return groups;
+}
+
+// Every option of a synopsis.
+std::vector<std::string> options_of(const std::string& synopsis) {
+  std::vector<std::string> options;
+  for (const std::vector<std::string>& group : option_groups_of(synopsis))
+    options.insert(options.end(), group.begin(), group.end());
   return options;
 }
 
@@ -157,14 +167,17 @@ TEST(CommandLine, UsageSaysWhatTheProgramDoes) {
 // options with their minus signs escaped.
 TEST(CommandLine, ManualPagesGiveTheUsagesSynopsis) {
   const std::string first = lines_of(run_program("", {"--help"}).out).at(0);
-  std::string options;
-  for (const std::string& option : options_of(first)) {
-    std::string escaped;
-    for (const char c : option)
-      escaped += c == '-' ? std::string("\\-") : std::string(1, c);
-    options += (options.empty() ? "" : " | ") + escaped;
+  std::string synopsis = ".B exercitii\n";
+  for (const std::vector<std::string>& group : option_groups_of(first)) {
+    std::string options;
+    for (const std::string& option : group) {
+      std::string escaped;
+      for (const char c : option)
+        escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+      options += (options.empty() ? "" : " | ") + escaped;
+    }
+    synopsis += ".RB [ " + options + " ]\n";
   }
-  const std::string synopsis = ".B exercitii\n.RB [ " + options + " ]\n";
   for (const char* page : {"exercitii.1", "exercitii.ro.1"}) {
     SCOPED_TRACE(page);
     std::ifstream file(std::filesystem::path(EXERCITII_SOURCE_DIR) / page);
