@@ -26,9 +26,9 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(omitted, "Pași care nu sunt arătați aici: {count}.")                                          \
   /* Reads. */                                                                                    \
   X(read, "După „{prompt}” ai scris {typed}.")                                                   \
-  X(read_octal, "{typed} este scris în baza 8, pentru că cifrele lui încep cu 0: el înseamnă "    \
+  X(read_octal, "{typed} este scris în baza 8, pentru că cifrele lui încep cu 0: înseamnă "       \
                 "{value}.")                                                                       \
-  X(read_hex, "{typed} este scris în baza 16, pentru că cifrele lui încep cu 0x: el înseamnă "    \
+  X(read_hex, "{typed} este scris în baza 16, pentru că cifrele lui încep cu 0x: înseamnă "       \
               "{value}.")                                                                         \
   X(read_wrap32_up, "{typed} depășește 2147483647, cel mai mare întreg de 32 de biți: se "        \
                     "păstrează doar ultimii 32 de biți ai lui, adică {value}.")                    \
@@ -123,7 +123,7 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(circle_area, "Aria: A = π · R · R = {pi} · {R} · {R} = {A}.")                                 \
   X(circle_length, "Lungimea cercului: L = 2 · π · R = 2 · {pi} · {R} = {L}.")                    \
   /* Choices 6 and 17: the discriminant. */                                                       \
-  X(discriminant, "Δ = b² − 4·a·c = {b2} − {ac4} = {d}.")                                        \
+  X(discriminant, "Discriminantul este Δ = b² − 4·a·c = {b2} − {ac4} = {d}.")                    \
   X(discriminant_rounded, "Δ nu se poate păstra exact ca număr real simplu: se păstrează {d}, "   \
                           "cel mai apropiat număr real simplu.")                                  \
   /* Choice 6: the equation of the second degree. */                                              \

@@ -55,7 +55,7 @@ TEST(StepsAtTheTerminal, WithoutDiacriticsOutsideUtf8) {
        "3. Dupa \"a=\" ai scris 1.\n"
        "4. Dupa \"b=\" ai scris -3.\n"
        "5. Dupa \"c=\" ai scris 2.\n"
-       "6. Delta = b^2 - 4*a*c = 9 - 8 = 1.\n"
+       "6. Discriminantul este Delta = b^2 - 4*a*c = 9 - 8 = 1.\n"
        "7. Delta = 1 > 0: ecuatia are doua radacini reale, iar rad Delta = 1.\n"
        "8. x1 = (-b - rad Delta) / (2*a) = (3 - 1) / 2 = 1.\n"
        "9. x2 = (-b + rad Delta) / (2*a) = (3 + 1) / 2 = 2.\n"

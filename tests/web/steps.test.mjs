@@ -127,7 +127,7 @@ describe('the panel as a screen reader finds it', () => {
       assert.equal(await list.evaluate((e) => e.tagName), 'OL');
       const items = await list.getByRole('listitem').allTextContents();
       assert.equal(items.length, 10);
-      assert.equal(items[5], 'Δ = b² − 4·a·c = 9 − 8 = 1.');
+      assert.equal(items[5], 'Discriminantul este Δ = b² − 4·a·c = 9 − 8 = 1.');
       assert.equal(items[9], 'Răspunsul scris de program: x1=1x2=2');
       // Nothing around the list announces its changes: it is read when it is reached.
       const live = await page.evaluate(() => {
