@@ -1,12 +1,12 @@
 #include "console/console.h"
 
+#include <algorithm>
+
 #include "console/cp437.h"
 #include "numbers/exact_decimal.h"
 #include "numbers/faults.h"
 #include "numbers/number_reader.h"
 #include "numbers/real_format.h"
-
-#include <algorithm>
 
 namespace exercitii {
 
