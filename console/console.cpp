@@ -173,77 +173,90 @@ int Console::peek_after_refill() {
   return static_cast<unsigned char>(input_[pos_]);
 }
 
-void Console::read(Int16& v) {
-  if (observer_ != nullptr) [[unlikely]]
-    note_read_start();
+// Each read is compiled twice: for a run without an observer, with nothing but the read itself,
+// and for a run with one (kTold), which also tells the prompt, the value and the read's steps.
+template <bool kTold>
+void Console::read_int16(Int16& v) {
+  if constexpr (kTold) note_read_start();
   if (failed_) {
-    step<StepKind::read_skipped>(prompt_, v);
+    if constexpr (kTold) step<StepKind::read_skipped>(prompt_, v);
     return;
   }
-  if (observer_ != nullptr) [[unlikely]]
-    begin_capture();
+  if constexpr (kTold) begin_capture();
   const Parsed<Int32> r = parse_integer(*this);
   if (r.status == ReadStatus::ok) {
     v = r.value.low16();
-    if (observer_ != nullptr) [[unlikely]] {
+    if constexpr (kTold) {
       notify(number_event(EventKind::value_read, NumberType::int16, v));
       tell_integer_read(r.value, &v);
     }
   } else {
     fail();
-    if (observer_ != nullptr) [[unlikely]]
-      tell_failed_read(r.status, false, step_value(v));
+    if constexpr (kTold) tell_failed_read(r.status, false, step_value(v));
   }
 }
 
-void Console::read(Int32& v) {
-  if (observer_ != nullptr) [[unlikely]]
-    note_read_start();
+template <bool kTold>
+void Console::read_int32(Int32& v) {
+  if constexpr (kTold) note_read_start();
   if (failed_) {
-    step<StepKind::read_skipped>(prompt_, v);
+    if constexpr (kTold) step<StepKind::read_skipped>(prompt_, v);
     return;
   }
-  if (observer_ != nullptr) [[unlikely]]
-    begin_capture();
+  if constexpr (kTold) begin_capture();
   const Parsed<Int32> r = parse_integer(*this);
   if (r.status == ReadStatus::end_of_input) {
     fail();
-    if (observer_ != nullptr) [[unlikely]]
-      tell_failed_read(r.status, false, step_value(v));
+    if constexpr (kTold) tell_failed_read(r.status, false, step_value(v));
     return;
   }
   v = r.value;  // 0 when the bytes form no number
   if (r.status != ReadStatus::ok) {
     fail();
-    if (observer_ != nullptr) [[unlikely]]
-      tell_failed_read(r.status, true, step_value(v));
-  } else if (observer_ != nullptr) [[unlikely]] {
+    if constexpr (kTold) tell_failed_read(r.status, true, step_value(v));
+  } else if constexpr (kTold) {
     notify(number_event(EventKind::value_read, NumberType::int32, v));
     tell_integer_read(v, nullptr);
   }
 }
 
-void Console::read(Single& x) {
-  if (observer_ != nullptr) [[unlikely]]
-    note_read_start();
+template <bool kTold>
+void Console::read_single(Single& x) {
+  if constexpr (kTold) note_read_start();
   if (failed_) {
-    step<StepKind::read_skipped>(prompt_, x);
+    if constexpr (kTold) step<StepKind::read_skipped>(prompt_, x);
     return;
   }
-  if (observer_ != nullptr) [[unlikely]]
-    begin_capture();
+  if constexpr (kTold) begin_capture();
   const Parsed<Single> r = parse_real(*this);
   if (r.status == ReadStatus::ok) {
     x = r.value;
-    if (observer_ != nullptr) [[unlikely]] {
+    if constexpr (kTold) {
       notify(number_event(EventKind::value_read, x));
       tell_real_read(x);
     }
   } else {
     fail();
-    if (observer_ != nullptr) [[unlikely]]
-      tell_failed_read(r.status, false, step_value(x));
+    if constexpr (kTold) tell_failed_read(r.status, false, step_value(x));
   }
+}
+
+void Console::read(Int16& v) {
+  if (observer_ != nullptr) [[unlikely]]
+    return read_int16<true>(v);
+  read_int16<false>(v);
+}
+
+void Console::read(Int32& v) {
+  if (observer_ != nullptr) [[unlikely]]
+    return read_int32<true>(v);
+  read_int32<false>(v);
+}
+
+void Console::read(Single& x) {
+  if (observer_ != nullptr) [[unlikely]]
+    return read_single<true>(x);
+  read_single<false>(x);
 }
 
 void Console::fail() {

@@ -143,6 +143,13 @@ class Console {
   void fail();
   void note_written(std::string_view bytes);
   void note_read_start();
+  // The three reads, with (kTold) or without what they tell an observer.
+  template <bool kTold>
+  void read_int16(Int16& v);
+  template <bool kTold>
+  void read_int32(Int32& v);
+  template <bool kTold>
+  void read_single(Single& x);
   // The steps of a read: what was typed, how it was taken and stored, or why the read failed.
   void begin_capture();
   std::string end_capture(int& next);
