@@ -192,7 +192,7 @@ void Console::read_int16(Int16& v) {
     }
   } else {
     fail();
-    if constexpr (kTold) tell_failed_read(r.status, false, step_value(v));
+    if constexpr (kTold) tell_failed_read(r.status, false, v);
   }
 }
 
@@ -207,13 +207,13 @@ void Console::read_int32(Int32& v) {
   const Parsed<Int32> r = parse_integer(*this);
   if (r.status == ReadStatus::end_of_input) {
     fail();
-    if constexpr (kTold) tell_failed_read(r.status, false, step_value(v));
+    if constexpr (kTold) tell_failed_read(r.status, false, v);
     return;
   }
   v = r.value;  // 0 when the bytes form no number
   if (r.status != ReadStatus::ok) {
     fail();
-    if constexpr (kTold) tell_failed_read(r.status, true, step_value(v));
+    if constexpr (kTold) tell_failed_read(r.status, true, v);
   } else if constexpr (kTold) {
     notify(number_event(EventKind::value_read, NumberType::int32, v));
     tell_integer_read(v, nullptr);
@@ -237,7 +237,7 @@ void Console::read_single(Single& x) {
     }
   } else {
     fail();
-    if constexpr (kTold) tell_failed_read(r.status, false, step_value(x));
+    if constexpr (kTold) tell_failed_read(r.status, false, x);
   }
 }
 
@@ -334,6 +334,11 @@ TypedInteger typed_integer(std::string_view typed) {
   return t;
 }
 
+// Whether `d` is a whole number below 10^7: below 2^24, so a single real holds it exactly.
+bool small_whole(const DecimalDigits& d) {
+  return d.point <= 7 && static_cast<std::int64_t>(d.digits.size()) <= d.point;
+}
+
 }  // namespace
 
 void Console::tell_integer_read(Int32 value, const Int16* kept) {
@@ -362,15 +367,15 @@ void Console::tell_real_read(Single x) {
   int next = 0;
   const std::string typed = end_capture(next);
   step<StepKind::read>(prompt_, typed);
+  static const DecimalDigits kLargest = exact_digits(Ext(Single::largest()));
   DecimalDigits written;
   if (decimal_digits_of(typed, written) && !written.digits.empty()) {
-    const DecimalDigits held = exact_digits(Ext(x));
-    if (held.digits.empty()) {
+    if (Ext(x).is_zero()) {
       step<StepKind::read_too_small>(typed);
-    } else if (compare_magnitudes(written, exact_digits(Ext(Single::largest()))) > 0) {
+    } else if (compare_magnitudes(written, kLargest) > 0) {
       step<StepKind::read_too_large>(typed, x);
-    } else if (compare_magnitudes(written, held) != 0) {
-      step<StepKind::read_inexact>(typed, exact_decimal(Ext(x), 15));
+    } else if (!small_whole(written) && compare_magnitudes(written, exact_digits(Ext(x))) != 0) {
+      step<StepKind::read_inexact>(typed, exactly(Ext(x)));
     }
   }
   if (is_printable(next)) {
@@ -380,7 +385,7 @@ void Console::tell_real_read(Single x) {
   }
 }
 
-void Console::tell_failed_read(ReadStatus status, bool zeroed, const std::string& kept) {
+void Console::tell_failed_read(ReadStatus status, bool zeroed, StepValue kept) {
   int next = 0;
   const std::string typed = end_capture(next);
   if (status == ReadStatus::end_of_input) {

@@ -109,7 +109,7 @@ class Console {
     static_assert(placeholders_of(row_of(K).text).count == sizeof...(Values),
                   "a step takes one value for each placeholder of its text");
     if (observer_ != nullptr) [[unlikely]]
-      observer_->on_step(Step{K, {step_value(values)...}});
+      observer_->on_step(Step{K, {StepValue(values)...}});
   }
 
   // With an observer: what was written since the last read, as a pupil sees it (the glyph of
@@ -155,7 +155,7 @@ class Console {
   std::string end_capture(int& next);
   void tell_integer_read(Int32 value, const Int16* kept);
   void tell_real_read(Single x);
-  void tell_failed_read(ReadStatus status, bool zeroed, const std::string& kept);
+  void tell_failed_read(ReadStatus status, bool zeroed, StepValue kept);
   ConsoleObserver* observer_ = nullptr;
   // What was written since the last line break or read: the prompt of the next read.
   std::string row_;

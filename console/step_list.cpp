@@ -18,7 +18,7 @@ std::vector<Step> StepList::steps() const {
   std::vector<Step> all(head_.begin(), head_.end());
   const std::uint64_t left_out = count_ - head_.size() - tail_.size();
   if (left_out > 0) {
-    all.push_back(Step{StepKind::omitted, {step_value(static_cast<std::int64_t>(left_out))}, 0});
+    all.push_back(Step{StepKind::omitted, {StepValue(static_cast<std::int64_t>(left_out))}, 0});
   }
   all.insert(all.end(), tail_.begin(), tail_.end());
   return all;

@@ -16,7 +16,7 @@ std::string step_text(const Step& step) {
     const std::size_t end = text.find('}', at);
     filled.append(text.substr(from, at - from));
     const std::size_t k = p.index_of(text.substr(at + 1, end - at - 1));
-    if (k < step.values.size()) filled += step.values[k];
+    if (k < step.values.size()) filled += step.values[k].text();
     from = end + 1;
     // A value cut short ends with an ellipsis, which stands for the period after it too.
     if (filled.ends_with("…") && text.substr(from, 1) == ".") ++from;
@@ -65,39 +65,37 @@ std::string without_diacritics(std::string_view text) {
   return plain;
 }
 
-std::string step_value(Int16 v) {
-  return format_integer(Int32(v));
-}
+namespace {
 
-std::string step_value(Int32 v) {
-  return format_integer(v);
-}
-
-std::string step_value(Single x) {
-  return step_value(Ext(x));
-}
-
-std::string step_value(Ext x) {
+// A real as the console writes it once stored; beyond the singles, where the store is the
+// overflow, exactly, to 15 digits.
+std::string stored_text(Ext x) {
   if (x.is_nan()) return "NaN";
   // No operation of the program makes an infinity: it is the overflow, raised first.
   if (!x.is_finite()) return x.sign_bit() ? "-inf" : "inf";
-  // Within the singles the store neither faults nor changes more than the console's writing
-  // shows; beyond them the value is shown exactly, to 15 digits.
   if (abs(x) <= Ext(Single::largest())) return format_real(store(x));
   return exact_decimal(x, 15);
 }
 
-std::string step_value(Exactly x) {
-  if (x.value.is_nan()) return "NaN";
-  return exact_decimal(x.value, 15);
-}
+}  // namespace
 
-std::string step_value(std::int64_t count) {
-  return std::to_string(count);
-}
-
-std::string step_value(std::string_view text) {
-  return std::string(text);
+std::string StepValue::text() const {
+  std::string text;
+  switch (form_) {
+    case Form::whole:
+      text = std::to_string(whole_);
+      break;
+    case Form::stored:
+      text = stored_text(real_);
+      break;
+    case Form::exact:
+      text = real_.is_nan() ? "NaN" : exact_decimal(real_, 15);
+      break;
+    case Form::text:
+      return text_;
+  }
+  if (in_parentheses_ && text.starts_with('-')) return "(" + text + ")";
+  return text;
 }
 
 }  // namespace exercitii

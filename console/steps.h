@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/step_kinds.h"
@@ -85,23 +86,6 @@ constexpr bool every_text_well_formed() {
 
 static_assert(detail::every_text_well_formed(), "a step's text has a broken placeholder");
 
-// One step: its kind and its values, in the order of the placeholders of its text. `number` is
-// its place among all the steps of the run, from 1, once a list has taken it (step_list.h).
-struct Step {
-  StepKind kind = StepKind::choice;
-  std::vector<std::string> values;
-  std::uint64_t number = 0;
-};
-
-// The text of a step, its values in place of its placeholders; a value that ends with an ellipsis
-// (a number cut short) takes the place of a period that follows it.
-std::string step_text(const Step& step);
-
-// `text` for a terminal whose characters are ASCII: the letters with diacritics without them, and
-// the signs of the steps' formulas in ASCII ("√" as "rad ", "·" as "*", "Δ" as "Delta"); any other
-// character beyond ASCII becomes "?".
-std::string without_diacritics(std::string_view text);
-
 // A number that stands as a factor or a term after another: a negative one in parentheses, as in
 // 2 · (-3).
 template <class Number>
@@ -123,23 +107,53 @@ inline Exactly exactly(Ext x) {
   return {x};
 }
 
-// The values of steps, each as the console writes it: integers in decimal, single reals in the
-// real format, an extended result as the console writes it once stored, or exactly when it lies
-// beyond the singles (it is then never stored: storing it is the overflow); NaN for a NaN.
-std::string step_value(Int16 v);
-std::string step_value(Int32 v);
-std::string step_value(Single x);
-std::string step_value(Ext x);
-std::string step_value(Exactly x);
-std::string step_value(std::int64_t count);
-std::string step_value(std::string_view text);
-inline std::string step_value(const char* text) {
-  return step_value(std::string_view(text));
-}
-template <class Number>
-std::string step_value(Factor<Number> f) {
-  std::string text = step_value(f.value);
-  return text.starts_with('-') ? "(" + text + ")" : text;
-}
+// A value of a step, kept as the program computed it and written out only when the step is
+// shown, so that a long run spends nothing on the steps that its list leaves out. Written as the
+// console writes it: integers in decimal, single reals in the real format, an extended result as
+// the console writes it once stored, or exactly when it lies beyond the singles (it is then never
+// stored: storing it is the overflow); NaN for a NaN.
+class StepValue {
+ public:
+  StepValue(Int16 v) : form_(Form::whole), whole_(v.value()) {}               // NOLINT: a value
+  StepValue(Int32 v) : form_(Form::whole), whole_(v.value()) {}               // NOLINT: a value
+  StepValue(std::int64_t count) : form_(Form::whole), whole_(count) {}        // NOLINT: a value
+  StepValue(Single x) : form_(Form::stored), real_(x) {}                      // NOLINT: a value
+  StepValue(Ext x) : form_(Form::stored), real_(x) {}                         // NOLINT: a value
+  StepValue(Exactly x) : form_(Form::exact), real_(x.value) {}                // NOLINT: a value
+  StepValue(std::string text) : form_(Form::text), text_(std::move(text)) {}  // NOLINT
+  StepValue(std::string_view text) : form_(Form::text), text_(text) {}        // NOLINT
+  StepValue(const char* text) : form_(Form::text), text_(text) {}             // NOLINT
+  template <class Number>
+  StepValue(Factor<Number> f) : StepValue(f.value) {  // NOLINT: a value
+    in_parentheses_ = true;
+  }
+
+  std::string text() const;
+
+ private:
+  enum class Form { whole, stored, exact, text };
+  Form form_;
+  bool in_parentheses_ = false;  // when negative
+  std::int64_t whole_ = 0;
+  Ext real_ = Ext(0);
+  std::string text_;
+};
+
+// One step: its kind and its values, in the order of the placeholders of its text. `number` is
+// its place among all the steps of the run, from 1, once a list has taken it (step_list.h).
+struct Step {
+  StepKind kind = StepKind::choice;
+  std::vector<StepValue> values;
+  std::uint64_t number = 0;
+};
+
+// The text of a step, its values in place of its placeholders; a value that ends with an ellipsis
+// (a number cut short) takes the place of a period that follows it.
+std::string step_text(const Step& step);
+
+// `text` for a terminal whose characters are ASCII: the letters with diacritics without them, and
+// the signs of the steps' formulas in ASCII ("√" as "rad ", "·" as "*", "Δ" as "Delta"); any other
+// character beyond ASCII becomes "?".
+std::string without_diacritics(std::string_view text);
 
 }  // namespace exercitii

@@ -154,7 +154,8 @@ TEST_P(StepsChangeNothing, AndTheirAnswerIsTheConsolesOwn) {
     for (const Step& step : watch.steps) {
       if (step.kind == StepKind::answer || step.kind == StepKind::written_before_fault) {
         ++answers;
-        EXPECT_EQ(step.values, std::vector<std::string>{answer});
+        ASSERT_EQ(step.values.size(), 1U);
+        EXPECT_EQ(step.values[0].text(), answer);
       }
       if (step.kind == StepKind::no_answer) {
         ++answers;

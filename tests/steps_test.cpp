@@ -111,14 +111,24 @@ TEST(StepTexts, PlaceholdersInTheOrderOfTheirFirstNaming) {
 // A step's value is what the console writes: a factor in parentheses when negative, an
 // extended result as it is stored, or beyond the singles exactly.
 TEST(StepValues, AsTheConsoleWritesThem) {
-  EXPECT_EQ(step_value(Int16(-32768)), "-32768");
-  EXPECT_EQ(step_value(factor(Int16(-3))), "(-3)");
-  EXPECT_EQ(step_value(factor(Int32(3))), "3");
-  EXPECT_EQ(step_value(Single::from_bits(0x3DCCCCCD)), "0.1");
-  EXPECT_EQ(step_value(Ext(1) / Ext(3)), "0.333333");
-  EXPECT_EQ(step_value(Ext::quiet_nan()), "NaN");
-  EXPECT_EQ(step_value(Ext(Single::largest()) * 2), "6.80564693277057…e+38");
-  EXPECT_EQ(step_value(exactly(Ext(-2147479015))), "-2147479015");
+  EXPECT_EQ(StepValue(Int16(-32768)).text(), "-32768");
+  EXPECT_EQ(StepValue(factor(Int16(-3))).text(), "(-3)");
+  EXPECT_EQ(StepValue(factor(Int32(3))).text(), "3");
+  EXPECT_EQ(StepValue(Single::from_bits(0x3DCCCCCD)).text(), "0.1");
+  EXPECT_EQ(StepValue(Ext(1) / Ext(3)).text(), "0.333333");
+  EXPECT_EQ(StepValue(Ext::quiet_nan()).text(), "NaN");
+  EXPECT_EQ(StepValue(Ext(Single::largest()) * 2).text(), "6.80564693277057…e+38");
+  EXPECT_EQ(StepValue(exactly(Ext(-2147479015))).text(), "-2147479015");
+  EXPECT_EQ(StepValue(factor(exactly(Ext(-2)))).text(), "(-2)");
+  EXPECT_EQ(StepValue("„x”").text(), "„x”");
+}
+
+// The texts of a step's values.
+std::vector<std::string> texts_of(const Step& step) {
+  std::vector<std::string> texts;
+  for (const StepValue& value : step.values)
+    texts.push_back(value.text());
+  return texts;
 }
 
 // The exact value of a real: every digit of a binary fraction, cut after the digits asked for.
@@ -174,11 +184,11 @@ TEST(StepList, KeepsTheFirstAndTheLastSteps) {
       const Step& step = kept[k];
       if (step.kind == StepKind::omitted) {
         EXPECT_EQ(k, StepList::kHead);
-        EXPECT_EQ(step.values, std::vector<std::string>{std::to_string(count - shown)});
+        EXPECT_EQ(texts_of(step), std::vector<std::string>{std::to_string(count - shown)});
         continue;
       }
       // Each step kept has its own number, which its value repeats here.
-      EXPECT_EQ(step.values[0], std::to_string(step.number));
+      EXPECT_EQ(step.values[0].text(), std::to_string(step.number));
       const std::uint64_t expected = k < StepList::kHead ? k + 1 : count - (kept.size() - k) + 1;
       EXPECT_EQ(step.number, expected) << count << " " << k;
     }

@@ -132,8 +132,8 @@ std::string contract() {
          "},\"event_kinds\":" + json_names(exercitii::kEventKindNames) +
          ",\"number_types\":" + json_names(exercitii::kNumberTypeNames) +
          ",\"faults\":" + json_names(exercitii::kFaultEventNames) +
-         ",\"steps_title\":" + json_string(exercitii::kStepsTitle) + ",\"step_kinds\":" + json_step_kinds() +
-         "}";
+         ",\"steps_title\":" + json_string(exercitii::kStepsTitle) +
+         ",\"step_kinds\":" + json_step_kinds() + "}";
 }
 
 // The window of the run and what it has shown since the page last drew it, as text to be said:
@@ -286,7 +286,7 @@ class PageEvents : public exercitii::ConsoleObserver {
               std::to_string(static_cast<int>(step.kind)) + ",[";
       for (std::size_t k = 0; k < step.values.size(); ++k) {
         if (k > 0) list += ',';
-        list += json_string(step.values[k]);
+        list += json_string(step.values[k].text());
       }
       list += "]]";
     }
