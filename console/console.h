@@ -108,8 +108,12 @@ class Console {
   void step(const Values&... values) {
     static_assert(placeholders_of(row_of(K).text).count == sizeof...(Values),
                   "a step takes one value for each placeholder of its text");
-    if (observer_ != nullptr) [[unlikely]]
-      observer_->on_step(Step{K, {StepValue(values)...}});
+    if (observer_ != nullptr) [[unlikely]] {
+      Step announced{K, {}, 0};
+      announced.values.reserve(sizeof...(Values));
+      (announced.values.emplace_back(values), ...);
+      observer_->on_step(std::move(announced));
+    }
   }
 
   // With an observer: what was written since the last read, as a pupil sees it (the glyph of

@@ -77,8 +77,9 @@ class ConsoleObserver {
  public:
   virtual ~ConsoleObserver() = default;
   virtual void on_event(const ConsoleEvent& event) = 0;
-  // A step of the solution (steps.h), as the console or the exercise announces it.
-  virtual void on_step(const Step& /*step*/) {}
+  // A step of the solution (steps.h), as the console or the exercise announces it, handed over
+  // to be kept or dropped.
+  virtual void on_step(Step&& /*step*/) {}
 };
 
 }  // namespace exercitii

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "console/events.h"
 #include "console/step_list.h"
@@ -13,7 +14,7 @@ namespace exercitii {
 class StepReport : public ConsoleObserver {
  public:
   void on_event(const ConsoleEvent& /*event*/) override {}
-  void on_step(const Step& step) override { list_.add(step); }
+  void on_step(Step&& step) override { list_.add(std::move(step)); }
 
   // The heading and the steps kept, one item a line, numbered as they came; the line of an
   // answer that has line breaks goes on under its number. `utf8`: as the table writes them,

@@ -120,7 +120,7 @@ class AnswerWatch : public ConsoleObserver {
       written.push_back(e);
     }
   }
-  void on_step(const Step& step) override { steps.push_back(step); }
+  void on_step(Step&& step) override { steps.push_back(std::move(step)); }
 
   std::size_t answer_from = 0;
   std::vector<ConsoleEvent> written;  // the numbers written since the last prompt

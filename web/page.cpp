@@ -274,7 +274,7 @@ class PageEvents : public exercitii::ConsoleObserver {
                static_cast<int>(e.bits), static_cast<int>(e.fault), e.text.data(),
                static_cast<int>(e.text.size()), e.before.data(), static_cast<int>(e.before.size()));
   }
-  void on_step(const exercitii::Step& step) override { steps_.add(step); }
+  void on_step(exercitii::Step&& step) override { steps_.add(std::move(step)); }
 
   // Hands the page the steps kept, as JSON: [number, kind, [values]] for each, the number 0 for
   // the step that stands for those left out.
