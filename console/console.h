@@ -103,17 +103,14 @@ class Console {
   }
 
   // Announces a step of the solution to the observer, its values as the step's text names them
-  // (steps.h). Without an observer it does nothing: the values are not even written out.
+  // (steps.h). Without an observer it does nothing: the values are not even written out, and the
+  // work of the step stays out of the code of the computation it stands beside.
   template <StepKind K, class... Values>
   void step(const Values&... values) {
     static_assert(placeholders_of(row_of(K).text).count == sizeof...(Values),
                   "a step takes one value for each placeholder of its text");
-    if (observer_ != nullptr) [[unlikely]] {
-      Step announced{K, {}, 0};
-      announced.values.reserve(sizeof...(Values));
-      (announced.values.emplace_back(values), ...);
-      observer_->on_step(std::move(announced));
-    }
+    if (observer_ != nullptr) [[unlikely]]
+      announce<K>(values...);
   }
 
   // With an observer: what was written since the last read, as a pupil sees it (the glyph of
@@ -142,6 +139,13 @@ class Console {
 
   // The events, for an observer; nothing of this runs without one.
   void notify(ConsoleEvent event);
+  template <StepKind K, class... Values>
+  [[gnu::noinline, gnu::cold]] void announce(Values... values) {
+    Step announced{K, {}, 0};
+    announced.values.reserve(sizeof...(Values));
+    (announced.values.emplace_back(values), ...);
+    observer_->on_step(std::move(announced));
+  }
   void write_number(ConsoleEvent event);
   // Sets the failed state.
   void fail();
