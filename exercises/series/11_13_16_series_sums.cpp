@@ -16,19 +16,21 @@ namespace exercitii {
 
 namespace {
 
-// The step of a stretch of passes taken at once: from pass `i` on, `passes` of them, each adding
-// the same rounded amount to E, which goes from `before` to `after`.
-void tell_stretch(Console& con, Single i, std::int32_t passes, Single before, Single after) {
-  if (!con.observed()) return;
+// The step of a stretch of passes taken at once: from pass `i` on, `skip.passes` of them, each
+// adding the same rounded amount to E, which goes from `before` to `skip.E`; `taken` counts the
+// passes so taken. Out of line, so that the loop's own code stays as it is.
+[[gnu::noinline, gnu::cold]] void tell_stretch(Console& con, Single i, SteadyPasses skip,
+                                               Single before, std::int64_t& taken) {
   const Int32 first = to_int32(Ext(i));
-  con.step<StepKind::se_stretch>(first, first + (passes - 1), (Ext(after) - before) / passes,
-                                 after);
+  con.step<StepKind::se_stretch>(first, first + (skip.passes - 1),
+                                 (Ext(skip.E) - before) / skip.passes, skip.E);
+  taken += skip.passes;
 }
 
 // Why the loop of a series sum ended: the bound passed, the counter stuck at 16777216, or a pass
-// that left the sum as it was; and how many passes it made, when some were taken at once.
-void tell_end(Console& con, Single i, Single n, Single last_i, std::int64_t passes,
-              std::int64_t taken) {
+// that left the sum as it was; and, when some passes were taken at once, how many passes it made:
+// as many as the number of the last one, `last_i`.
+void tell_end(Console& con, Single i, Single n, Single last_i, std::int64_t taken) {
   if (!con.observed()) return;
   if (!(i <= n)) {
     con.step<StepKind::se_done>(i, n);
@@ -37,7 +39,7 @@ void tell_end(Console& con, Single i, Single n, Single last_i, std::int64_t pass
   } else {
     con.step<StepKind::se_unchanged>();
   }
-  if (taken > 0) con.step<StepKind::se_total>(passes, taken);
+  if (taken > 0) con.step<StepKind::se_total>(last_i, taken);
 }
 
 }  // namespace
@@ -51,11 +53,10 @@ void reciprocal_squares_sum(Console& con) {
   con.step<StepKind::se11_start>(n);
   Single last_i;
   Single last_E;
-  std::int64_t passes = 0;
   std::int64_t taken = 0;
   do {
     const SteadyPasses skip = steady_passes(E, i, n, [](int t) { return Ext(1) / (Ext(t) * t); });
-    if (skip.passes > 0) tell_stretch(con, i, skip.passes, E, skip.E);
+    if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E, taken);
     E = skip.E;
     i = store(i + skip.passes);
     last_E = E;
@@ -64,10 +65,8 @@ void reciprocal_squares_sum(Console& con) {
     con.step<StepKind::se11_pass>(i, exactly(term), E);
     last_i = i;
     i = store(i + 1);
-    passes += 1 + skip.passes;
-    taken += skip.passes;
   } while (i <= n && i != last_i && E != last_E);
-  tell_end(con, i, n, last_i, passes, taken);
+  tell_end(con, i, n, last_i, taken);
   con.write("E=");
   con.write(E);
 }
@@ -85,12 +84,11 @@ void fraction_series_sum(Console& con) {
   con.step<StepKind::se13_start>(n);
   Single last_i;
   Single last_E;
-  std::int64_t passes = 0;
   std::int64_t taken = 0;
   do {
     const SteadyPasses skip =
         steady_passes(E, i, n, [](int t) { return Ext(t) / (Ext(t + 1) * (t + 2)); });
-    if (skip.passes > 0) tell_stretch(con, i, skip.passes, E, skip.E);
+    if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E, taken);
     E = skip.E;
     i = store(i + skip.passes);
     k = store(k + skip.passes);
@@ -104,10 +102,8 @@ void fraction_series_sum(Console& con) {
     E = store(term + E);
     con.step<StepKind::se13_pass>(j, a, k, exactly(term), E);
     j = store(j + 1);
-    passes += 1 + skip.passes;
-    taken += skip.passes;
   } while (i <= n && i != last_i && E != last_E);
-  tell_end(con, i, n, last_i, passes, taken);
+  tell_end(con, i, n, last_i, taken);
   con.write("E=");
   con.write(E);
 }
