@@ -6,6 +6,18 @@
 
 namespace exercitii {
 
+namespace {
+
+// The steps of the terms b*b and 4*a*c that wrapped in 16 bits.
+void tell_term_wraps(Console& con, Int16 a, Int16 b, Int16 c) {
+  const Int16 four_a = Int16(4) * a;
+  tell_wrap(con, "b·b", std::int64_t{b.value()} * b.value(), b * b);
+  tell_wrap(con, "4·a", 4 * std::int64_t{a.value()}, four_a);
+  tell_wrap(con, "4·a·c", std::int64_t{four_a.value()} * c.value(), four_a * c);
+}
+
+}  // namespace
+
 // The nature and the signs of the roots of a*x*x + b*x + c = 0, told from 16-bit whole
 // coefficients: b*b against 4*a*c, then the truncated quotients c/a (the product of the roots) and
 // -b/a (their sum). The signs are told also when the roots are not real.
@@ -16,22 +28,20 @@ void root_signs(Console& con) {
   ask(con, "a=", a);
   ask(con, "b=", b);
   ask(con, "c=", c);
-  if (con.observed()) {
-    const std::int64_t exact_4a = 4 * std::int64_t{a.value()};
-    tell_wrap(con, "b·b", std::int64_t{b.value()} * b.value(), b * b);
-    tell_wrap(con, "4·a", exact_4a, Int16(4) * a);
-    tell_wrap(con, "4·a·c", std::int64_t{(Int16(4) * a).value()} * c.value(), Int16(4) * a * c);
-  }
-  con.step<StepKind::rs_terms>(b * b, Int16(4) * a * c);
-  // The two wrapped terms are compared with each other; their difference could wrap as well.
-  if (b * b < Int16(4) * a * c) {
-    con.step<StepKind::rs_no_real>(b * b, Int16(4) * a * c);
+  // The square term and the product term, each wrapped to 16 bits, are compared with each other;
+  // their difference could wrap as well.
+  const Int16 square = b * b;
+  const Int16 product = Int16(4) * a * c;
+  if (con.observed()) tell_term_wraps(con, a, b, c);
+  con.step<StepKind::rs_terms>(square, product);
+  if (square < product) {
+    con.step<StepKind::rs_no_real>(square, product);
     con.write("Nu are radacini reale");
-  } else if (b * b == Int16(4) * a * c) {
-    con.step<StepKind::rs_equal>(b * b, Int16(4) * a * c);
+  } else if (square == product) {
+    con.step<StepKind::rs_equal>(square, product);
     con.write("Are doua radacini reale si identice");
   } else {
-    con.step<StepKind::rs_two>(b * b, Int16(4) * a * c);
+    con.step<StepKind::rs_two>(square, product);
     con.write("Are doua radacini reale");
   }
 
