@@ -77,7 +77,7 @@ export default [
     languageOptions: { sourceType: 'script', globals: browser },
   },
   {
-    files: ['tests/figures_test.js', 'tests/web/**/*.cjs'],
+    files: ['tests/web/**/*.cjs'],
     languageOptions: { sourceType: 'commonjs', globals: node },
   },
   {

@@ -11,8 +11,8 @@
 // The output and the console events come in batches, in order: all that the run wrote and did
 // since the last batch, each time it is about to wait (for keys, or for the OK of a box) and when
 // it ends, so that a run that reads a hundred thousand numbers costs a few batches, not a
-// hundred thousand events.
-// and can put a panel of their own in #side-panel, beside the window.
+// hundred thousand events. Those parts can also put a panel of their own in #side-panel,
+// beside the window.
 //
 // The values that the page and the program share (the codes of the keys, the endings, the kinds
 // of console events and their fields) are the program's: it hands them to the page at the start

@@ -6,7 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
 
-const Figures = require(path.join(__dirname, '..', 'web', 'page', 'figures', 'index.js'));
+const Figures = require(path.join(__dirname, '..', '..', 'web', 'page', 'figures', 'index.js'));
 
 const {
   prompt,
@@ -19,7 +19,7 @@ const {
   run,
   listRun,
   extremes,
-} = require(path.join(__dirname, 'web', 'figure_events.cjs'));
+} = require(path.join(__dirname, 'figure_events.cjs'));
 
 const labels = (tree, cls) => Figures.findAll(tree, cls).map(Figures.textOf);
 const count = (tree, cls) => Figures.findAll(tree, cls).length;
