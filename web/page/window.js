@@ -29,58 +29,42 @@ class ConsoleWindow {
     this.onClose = onClose;
     this.active = true;
     windows += 1;
-    const id = (name) => `console-${name}-${windows}`;
+    this.number = windows;
+    this.frame = this.buildFrame();
+    this.tools = this.buildTools();
+    this.buildNotices();
+    this.element = element('div', 'console-place');
+    this.element.append(
+      this.touchHint,
+      this.frame,
+      this.turnHint,
+      this.tools,
+      this.progress,
+      this.refusal,
+      this.hint,
+    );
+    parent.append(this.element);
+    this.listen();
+    this.fit = () => this.fitToWidth();
+    window.addEventListener('resize', this.fit);
+  }
 
-    const frame = document.createElement('div');
-    frame.className = 'console-window';
-    frame.hidden = true; // until the program's first output creates the window
-    const bar = document.createElement('div');
-    bar.className = 'console-title';
-    this.titleText = document.createElement('span');
-    this.titleText.className = 'console-title-text';
-    this.titleText.id = id('title');
-    this.close = document.createElement('button');
-    this.close.type = 'button';
-    this.close.className = 'console-close';
-    this.close.title = 'Inchide fereastra';
-    this.close.setAttribute('aria-label', 'Inchide fereastra');
-    this.close.textContent = '\u00d7';
-    this.close.addEventListener('click', () => this.onClose());
-    bar.append(this.titleText, this.close);
+  // The id of one of this window's elements.
+  id(name) {
+    return `console-${name}-${this.number}`;
+  }
 
-    // The rows are there to be read and selected; what is new in them is said by the page's
-    // live region instead, once, so the grid itself is not live.
-    this.screen = document.createElement('div');
-    this.screen.className = 'console-screen';
-    this.rows = [];
-    for (let r = 0; r < ConsoleWindow.ROWS; r += 1) {
-      const row = document.createElement('div');
-      row.className = 'console-row';
-      this.rows.push(row);
-      this.screen.append(row);
-    }
-    this.rowTexts = new Array(ConsoleWindow.ROWS).fill(null);
-    this.cursor = document.createElement('div');
-    this.cursor.className = 'console-cursor';
-    this.cursor.setAttribute('aria-hidden', 'true');
-    this.keys = document.createElement('textarea');
-    this.keys.className = 'console-keys';
-    this.keys.setAttribute('aria-label', 'Tastatura programului');
-    this.keys.setAttribute('aria-describedby', id('help'));
-    this.keys.autocapitalize = 'off';
-    this.keys.autocomplete = 'off';
-    this.keys.spellcheck = false;
-    this.keys.value = ConsoleWindow.SENTINEL;
-    // Inside the window Tab is typed, so the window's stop in the tab order is the frame, which
-    // hands the focus to its keys.
-    this.keys.tabIndex = -1;
-    this.screen.append(this.cursor, this.keys);
-    frame.append(bar, this.screen);
+  // The window itself: the title bar over the screen, hidden until the program's first output
+  // creates it. Inside the window Tab is typed, so the window's stop in the tab order is the
+  // frame, which hands the focus to its keys when the keyboard reaches it; a press of the mouse
+  // may be the start of a selection, and the click after it decides (see listen).
+  buildFrame() {
+    const frame = element('div', 'console-window');
+    frame.hidden = true;
+    frame.append(this.buildTitleBar(), this.buildScreen());
     frame.setAttribute('role', 'group');
-    frame.setAttribute('aria-labelledby', id('title'));
+    frame.setAttribute('aria-labelledby', this.id('title'));
     frame.tabIndex = 0;
-    // Reached by the keyboard, the frame hands the focus on; a press of the mouse may be the
-    // start of a selection, and the click after it decides (see listen).
     let pressed = false;
     frame.addEventListener('pointerdown', () => {
       pressed = true;
@@ -91,12 +75,55 @@ class ConsoleWindow {
     frame.addEventListener('focus', (event) => {
       if (event.target === frame && !pressed) this.focus();
     });
+    return frame;
+  }
 
-    // Below the window: the keys that an on-screen keyboard lacks, a file of answers, how to leave
-    // the window, the progress of a long paste and what became of a paste that was refused.
-    this.tools = document.createElement('div');
-    this.tools.className = 'console-tools';
-    this.tools.hidden = true;
+  // The title and the close control.
+  buildTitleBar() {
+    const bar = element('div', 'console-title');
+    this.titleText = element('span', 'console-title-text');
+    this.titleText.id = this.id('title');
+    this.close = element('button', 'console-close');
+    this.close.type = 'button';
+    this.close.title = 'Inchide fereastra';
+    this.close.setAttribute('aria-label', 'Inchide fereastra');
+    this.close.textContent = '\u00d7';
+    this.close.addEventListener('click', () => this.onClose());
+    bar.append(this.titleText, this.close);
+    return bar;
+  }
+
+  // The grid of rows, the cursor, and the text field that takes the keys at the cursor. The rows
+  // are there to be read and selected; what is new in them is said by the page's live region
+  // instead, once, so the grid itself is not live.
+  buildScreen() {
+    this.screen = element('div', 'console-screen');
+    this.rows = [];
+    for (let r = 0; r < ConsoleWindow.ROWS; r += 1) {
+      const row = element('div', 'console-row');
+      this.rows.push(row);
+      this.screen.append(row);
+    }
+    this.rowTexts = new Array(ConsoleWindow.ROWS).fill(null);
+    this.cursor = element('div', 'console-cursor');
+    this.cursor.setAttribute('aria-hidden', 'true');
+    this.keys = element('textarea', 'console-keys');
+    this.keys.setAttribute('aria-label', 'Tastatura programului');
+    this.keys.setAttribute('aria-describedby', this.id('help'));
+    this.keys.autocapitalize = 'off';
+    this.keys.autocomplete = 'off';
+    this.keys.spellcheck = false;
+    this.keys.value = ConsoleWindow.SENTINEL;
+    this.keys.tabIndex = -1;
+    this.screen.append(this.cursor, this.keys);
+    return this.screen;
+  }
+
+  // Below the window: the keys that an on-screen keyboard lacks, a file of answers, and how to
+  // leave the window.
+  buildTools() {
+    const tools = element('div', 'console-tools');
+    tools.hidden = true;
     this.endKey = this.button('Ctrl+Z', 'Ctrl+Z: sfarsitul intrarii', () => {
       this.send(['end_of_input']);
       this.focus();
@@ -115,56 +142,36 @@ class ConsoleWindow {
       if (chosen) this.readFile(chosen);
     });
     this.fileButton = this.button('Alege un fisier cu raspunsuri', null, () => this.file.click());
-    this.help = document.createElement('p');
-    this.help.className = 'console-help';
-    this.help.id = id('help');
+    this.help = element('p', 'console-help');
+    this.help.id = this.id('help');
     this.help.textContent =
       'Esc iese din fereastra, la butonul de inchidere (\u00d7); de acolo Tab trece mai departe, ' +
       'iar Shift+Tab inapoi in fereastra.';
-    this.tools.append(this.endKey, this.enterKey, this.fileButton, this.file, this.help);
+    tools.append(this.endKey, this.enterKey, this.fileButton, this.file, this.help);
+    return tools;
+  }
 
-    this.progress = document.createElement('p');
-    this.progress.className = 'console-progress';
+  // What the window says around it: the progress of a long paste, what became of a paste that
+  // was refused, the tap that brings up an on-screen keyboard, the sideways scroll of a narrow
+  // screen, and the hint at the end of the run.
+  buildNotices() {
+    this.progress = element('p', 'console-progress');
     this.progress.hidden = true;
     this.progressBar = document.createElement('progress');
     this.progressBar.setAttribute('aria-label', 'Textul lipit, scris in fereastra');
     this.progressText = document.createElement('span');
     this.progress.append(this.progressBar, ' ', this.progressText);
-    this.refusal = document.createElement('p');
-    this.refusal.className = 'console-refusal';
+    this.refusal = element('p', 'console-refusal');
     this.refusal.setAttribute('role', 'alert');
-
-    // Where the keyboard is on the screen, it comes up with a tap on the window; the hint goes
-    // with the window.
-    this.touchHint = document.createElement('p');
-    this.touchHint.className = 'touch-hint';
-    this.touchHint.textContent = 'Atingeti fereastra pentru a scrie.';
-    this.turnHint = document.createElement('p');
-    this.turnHint.className = 'console-turn-hint';
-    this.turnHint.textContent =
-      'Fereastra se deruleaza la stanga si la dreapta; intoarceti telefonul pentru a o vedea intreaga.';
-    this.turnHint.hidden = true;
-    this.hint = document.createElement('p');
-    this.hint.className = 'console-hint';
-    this.hint.hidden = true;
-
-    this.element = document.createElement('div');
-    this.element.className = 'console-place';
-    this.element.append(
-      this.touchHint,
-      frame,
-      this.turnHint,
-      this.tools,
-      this.progress,
-      this.refusal,
-      this.hint,
+    this.touchHint = element('p', 'touch-hint', 'Atingeti fereastra pentru a scrie.');
+    this.turnHint = element(
+      'p',
+      'console-turn-hint',
+      'Fereastra se deruleaza la stanga si la dreapta; intoarceti telefonul pentru a o vedea intreaga.',
     );
-    this.frame = frame;
-    parent.append(this.element);
-
-    this.listen();
-    this.fit = () => this.fitToWidth();
-    window.addEventListener('resize', this.fit);
+    this.turnHint.hidden = true;
+    this.hint = element('p', 'console-hint');
+    this.hint.hidden = true;
   }
 
   // A few characters always stay in the text field, so that an on-screen keyboard has something
@@ -172,9 +179,8 @@ class ConsoleWindow {
   static SENTINEL = '  ';
 
   button(text, label, action) {
-    const b = document.createElement('button');
+    const b = element('button', null, text);
     b.type = 'button';
-    b.textContent = text;
     if (label) b.setAttribute('aria-label', label);
     b.addEventListener('click', action);
     return b;
@@ -374,6 +380,14 @@ class ConsoleWindow {
     }
     this.turnHint.hidden = !this.scrolls;
   }
+}
+
+// An element of the page with its class and its text, each where given.
+function element(tag, className, text) {
+  const e = document.createElement(tag);
+  if (className) e.className = className;
+  if (text) e.textContent = text;
+  return e;
 }
 
 module.exports = ConsoleWindow;
