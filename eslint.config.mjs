@@ -77,6 +77,11 @@ export default [
     languageOptions: { sourceType: 'script', globals: browser },
   },
   {
+    // The page's assembly, run by node in the build.
+    files: ['web/page/assemble.mjs'],
+    languageOptions: { sourceType: 'module', globals: node },
+  },
+  {
     files: ['tests/web/**/*.cjs'],
     languageOptions: { sourceType: 'commonjs', globals: node },
   },

@@ -8,4 +8,4 @@ if [ ! -x "$bin/prettier" ] || [ ! -x "$bin/eslint" ]; then
   echo "prettier or eslint is not installed (npm ci): the scripts are not checked"
   exit 77
 fi
-"$bin/prettier" --check 'web/page/**/*.js' 'tests/web/**/*.{mjs,cjs}' eslint.config.mjs && "$bin/eslint" --max-warnings 0 .
+"$bin/prettier" --check 'web/page/**/*.{js,mjs}' 'tests/web/**/*.{mjs,cjs}' eslint.config.mjs && "$bin/eslint" --max-warnings 0 .
