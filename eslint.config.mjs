@@ -27,6 +27,10 @@ const browser = Object.fromEntries(
     'console',
     'HTMLElement',
     'MessageChannel',
+    'DecompressionStream',
+    'Response',
+    'URL',
+    'localStorage',
   ].map((name) => [name, 'readonly']),
 );
 const node = Object.fromEntries(
@@ -78,7 +82,7 @@ export default [
   },
   {
     // The page's assembly, run by node in the build.
-    files: ['web/page/assemble.mjs'],
+    files: ['web/page/assemble.mjs', 'web/page/minify.mjs'],
     languageOptions: { sourceType: 'module', globals: node },
   },
   {

@@ -315,7 +315,7 @@ describe('faults', () => {
       assert.match(await page.evaluate(() => ExercitiiPage.lastTrap), /^RuntimeError: unreachable/);
       assert.match(
         await page.locator('#run-notice-text').textContent(),
-        /impartire intreaga imposibila/,
+        /împărțire întreagă imposibilă/,
       );
     });
   });
@@ -333,12 +333,12 @@ describe('ends of a run', () => {
       await page.keyboard.type('5\n'); // the run is over: nothing is typed
       assert.deepEqual(await screenRows(page), rows);
       assert.equal(await page.locator('#run-notice').isHidden(), true);
-      await page.getByRole('button', { name: 'Inchide fereastra' }).click();
+      await page.getByRole('button', { name: 'Închide fereastra' }).click();
       assert.equal(await windowCount(page), 0);
       assert.deepEqual(await history(page), [{ run: 1, ending: 'normal', status: 0 }]);
       assert.match(await page.locator('#run-notice-text').textContent(), /normal/);
       // A new run: a fresh program in a fresh window.
-      await page.getByRole('button', { name: 'Rulare noua' }).click();
+      await page.getByRole('button', { name: 'Rulare nouă' }).click();
       await page.waitForFunction(() =>
         document.querySelectorAll('.console-row')[24]?.textContent.startsWith('Ce doriti?='),
       );
@@ -352,7 +352,7 @@ describe('ends of a run', () => {
   test('closing the window during the run stops the program', async () => {
     await withPage(async (page) => {
       await typeText(page, '7\n');
-      await page.getByRole('button', { name: 'Inchide fereastra' }).click();
+      await page.getByRole('button', { name: 'Închide fereastra' }).click();
       assert.equal(await windowCount(page), 0);
       assert.deepEqual(await history(page), [{ run: 1, ending: 'closed', status: null }]);
       assert.equal(await page.title(), 'exercitii');

@@ -82,7 +82,7 @@ describe('a long paste', () => {
         await watchProgress(page);
         await paste(page, text(lines));
         const progress = await typedWhole(page);
-        assert.match(progress, /^ Se scrie textul lipit: \d+ din \d+ randuri\.$/);
+        assert.match(progress, /^ Se scrie textul lipit: \d+ din \d+ (de )?rânduri\.$/);
         const rows = lastRows(lines);
         assert.deepEqual((await screenRows(page)).slice(-3), rows);
         // The figure shows the first numbers, says so, and keeps the answer.
@@ -107,8 +107,8 @@ describe('a long paste', () => {
       const message = await page.locator('.console-refusal').textContent();
       assert.equal(
         message,
-        'Textul nu a fost scris: are 10000002 caractere, iar fereastra primeste cel mult ' +
-          '10000000 de caractere deodata (cu tot ce asteapta sa fie scris).',
+        'Textul nu a fost scris: are 10000002 caractere, iar fereastra primește cel mult ' +
+          '10000000 de caractere deodată (cu tot ce așteaptă să fie scris).',
       );
       assert.equal(await page.locator('.console-refusal').getAttribute('role'), 'alert');
       // A paste that fits is typed, and the message goes.
@@ -169,7 +169,7 @@ describe('a file of answers', () => {
     await withPage(async (page) => {
       const [chooser] = await Promise.all([
         page.waitForEvent('filechooser'),
-        page.getByRole('button', { name: 'Alege un fisier cu raspunsuri' }).click(),
+        page.getByRole('button', { name: 'Alege un fișier cu răspunsuri' }).click(),
       ]);
       await chooser.setFiles({
         name: 'raspunsuri.txt',
