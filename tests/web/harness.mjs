@@ -107,13 +107,17 @@ function glyph(byte) {
   throw new Error(`no glyph expected for byte ${byte}`);
 }
 
-// The screen of an 80 by 25 console that shows `bytes`: each line break starts a row, a longer
-// line continues on the next rows, and only the last 25 rows stay.
+// The screen of an 80 by 25 console that shows `bytes`: each line break starts a row, a tab
+// advances to the next multiple of eight columns, a longer line continues on the next rows, and
+// only the last 25 rows stay.
 export function screenOf(bytes) {
   const lines = [''];
   for (const b of bytes) {
     if (b === 10) {
       lines.push('');
+    } else if (b === 9) {
+      const row = lines[lines.length - 1];
+      lines[lines.length - 1] = row.padEnd(Math.min(80, (Math.floor(row.length / 8) + 1) * 8));
     } else {
       if (lines[lines.length - 1].length === 80) lines.push('');
       lines[lines.length - 1] += glyph(b);
