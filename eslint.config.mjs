@@ -43,6 +43,7 @@ const node = Object.fromEntries(
     '__dirname',
     'performance',
     'URL',
+    'TextDecoder',
   ].map((name) => [name, 'readonly']),
 );
 // What the page's own scripts put on `window`, which the browser tests read in the page.
@@ -53,6 +54,8 @@ const page = Object.fromEntries(
     'ExercitiiBeep',
     'ExercitiiErrorBox',
     'ExercitiiFigurePanel',
+    'ExercitiiHistory',
+    'Navigator',
     'AudioContext',
     'axe',
   ].map((name) => [name, 'readonly']),
