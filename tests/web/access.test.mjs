@@ -219,6 +219,8 @@ describe('axe-core', () => {
   for (const [name, options] of [
     ['a wide screen', undefined],
     ['a phone', phone],
+    ['a wide screen in the dark scheme', { colorScheme: 'dark' }],
+    ['a phone in the dark scheme', { ...phone, colorScheme: 'dark' }],
   ]) {
     test(`no serious or critical violation in a run, at its end, with the box open and after a fault, on ${name}`, async () => {
       await withPage(async (page) => {

@@ -488,16 +488,9 @@ test('text in labels is escaped in the markup', () => {
 
 // Contrast and colour vision deficiencies, after WCAG 2 and Machado, Oliveira and Fernandes
 // (2009, severity 1, on linear RGB), with distances in CIELAB.
-const channels = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16) / 255);
-const linear = (c) => (c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
-const luminance = (hex) => {
-  const [r, g, b] = channels(hex).map(linear);
-  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-};
-const contrast = (p, q) => {
-  const [hi, lo] = [luminance(p), luminance(q)].sort((x, y) => y - x);
-  return (hi + 0.05) / (lo + 0.05);
-};
+const Contrast = require(path.join(__dirname, 'contrast.cjs'));
+const { contrast, linear } = Contrast;
+const channels = (hex) => Contrast.channels(hex).rgb;
 const VISION = {
   common: [
     [1, 0, 0],
