@@ -50,8 +50,9 @@ class ConsoleWindow {
     this.active = true;
     // What has been typed on the line, as far as the hints below the window need it.
     this.line = '';
-    // The file being read, after which a file dropped next is typed.
+    // The files being read, the last of them, after which a file dropped next is typed.
     this.reading = Promise.resolve();
+    this.filesBeingRead = 0;
     this.scrollX = 0;
     windows += 1;
     this.number = windows;
@@ -329,15 +330,20 @@ class ConsoleWindow {
   dropFiles(files) {
     if (!files.length) return;
     const [file, ...others] = files;
-    if (this.waiting()) this.say(TEXTS.files.queued(file.name));
+    if (this.filesBeingRead > 0 || this.waiting()) this.say(TEXTS.files.queued(file.name));
+    this.filesBeingRead += 1;
     this.reading = this.reading.then(async () => {
-      const text = await file.text();
-      if (/^(image|audio|video)\//.test(file.type) || text.includes('\u0000')) {
-        this.refuse(TEXTS.files.notText(file.name));
-        return;
+      try {
+        const text = await file.text();
+        if (/^(image|audio|video)\//.test(file.type) || text.includes('\u0000')) {
+          this.refuse(TEXTS.files.notText(file.name));
+          return;
+        }
+        this.type(text.length && !/[\r\n]$/.test(text) ? `${text}\n` : text);
+        if (others.length) this.refuse(TEXTS.files.onlyFirst(file.name, others.length));
+      } finally {
+        this.filesBeingRead -= 1;
       }
-      this.type(text.length && !/[\r\n]$/.test(text) ? `${text}\n` : text);
-      if (others.length) this.refuse(TEXTS.files.onlyFirst(file.name, others.length));
     });
   }
 
