@@ -199,7 +199,7 @@ describe('screen readers', () => {
         window: await page.title(),
         panel: 'Figura exercițiului',
         figure:
-          'Triunghiul cu laturile a, b, c (la scara). Laturile a=3, b=4, c=5 se inchid intr-un triunghi.',
+          'Triunghiul cu laturile a, b, c (la scară). Laturile a=3, b=4, c=5 se închid într-un triunghi.',
       });
     });
   });

@@ -92,7 +92,7 @@ describe('a long paste', () => {
             (c) => document.querySelector(`#side-panel ${c}`)?.textContent,
           ),
         );
-        assert.deepEqual(figure, [`figura arata primele 2000 din ${n} numere citite`, rows[2]]);
+        assert.deepEqual(figure, [`figura arată primele 2000 din ${n} de numere citite`, rows[2]]);
         assert.equal(await page.locator('.console-progress').isHidden(), true);
       });
     });

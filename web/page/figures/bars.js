@@ -5,6 +5,7 @@ const { range } = require('./scale.js');
 const { COLOURS } = require('./palette.js');
 const { plot } = require('./plot.js');
 const { frame, waiting } = require('./frame.js');
+const { counted } = require('../texts.js');
 
 // The array of the exercise holds 100 numbers.
 const MAX_BARS = 100;
@@ -33,7 +34,7 @@ function barsData(run) {
 // The two lists as bars in two panels on one value axis, n places wide each.
 function barsMarks({ n, before, after }) {
   const p = plot(null, range(before.concat(after, [0]), 0.1), ['', 'valoare'], {
-    bars: ['inainte', 'dupa sortare'],
+    bars: ['înainte', 'după sortare'],
   });
   const count = Math.max(n, 1);
   const zero = p.sy(0);
@@ -81,18 +82,20 @@ function barsMarks({ n, before, after }) {
 }
 
 function bars(run) {
-  const title = 'Sirul inainte si dupa sortare';
-  if (!run.reads.length) return waiting('bars', title, 'Figura apare dupa citirea lui n', run);
+  const title = 'Șirul înainte și după sortare';
+  if (!run.reads.length) return waiting('bars', title, 'Figura apare după citirea lui n', run);
   const data = barsData(run);
   const { before, after } = data;
   const legend = [
     ['numerele citite', COLOURS.sky, 'line'],
-    ['numerele scrise dupa sortare', COLOURS.orange, 'line'],
+    ['numerele scrise după sortare', COLOURS.orange, 'line'],
   ];
   const list = (values) =>
-    values.length <= LABELLED ? values.join(', ') : `${values.length} numere, de la ${values[0]}`;
-  const summary = [`Sirul citit: ${before.length ? list(before) : 'niciun numar'}`];
-  if (after.length) summary.push(`dupa sortare: ${list(after)}`);
+    values.length <= LABELLED
+      ? values.join(', ')
+      : `${counted(values.length, 'număr', 'numere')}, de la ${values[0]}`;
+  const summary = [`Șirul citit: ${before.length ? list(before) : 'niciun număr'}`];
+  if (after.length) summary.push(`după sortare: ${list(after)}`);
   return frame('bars', title, barsMarks(data), legend, [], run, { summary: summary.join('; ') });
 }
 

@@ -55,12 +55,12 @@ function circleMarks({ R, A, L }) {
 
 function circle(run) {
   if (!run.reads.length)
-    return waiting('circle', 'Cercul de raza R', 'Figura apare dupa citirea razei', run);
+    return waiting('circle', 'Cercul de rază R', 'Figura apare după citirea razei', run);
   const data = circleData(run);
-  const said = [`Cercul de raza R=${data.R.text}`];
+  const said = [`Cercul de rază R=${data.R.text}`];
   if (data.A) said.push(`aria A=${data.A.text}`);
   if (data.L) said.push(`lungimea L=${data.L.text}`);
-  return frame('circle', 'Cercul de raza R: aria A si lungimea L', circleMarks(data), [], [], run, {
+  return frame('circle', 'Cercul de rază R: aria A și lungimea L', circleMarks(data), [], [], run, {
     summary: said.join(', '),
   });
 }

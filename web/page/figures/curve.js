@@ -142,8 +142,8 @@ function curve(run, degree) {
       kind,
       title,
       degree === 2
-        ? 'Figura apare dupa citirea lui a, b si c'
-        : 'Figura apare dupa citirea lui a si b',
+        ? 'Figura apare după citirea lui a, b și c'
+        : 'Figura apare după citirea lui a și b',
       run,
     );
   }
@@ -152,23 +152,23 @@ function curve(run, degree) {
   const notes = [];
   if (!roots.length) {
     if (line && b === 0)
-      notes.push(c === 0 ? 'Orice x este radacina' : 'Dreapta nu taie axa: nicio radacina');
-    else if (!line) notes.push('Parabola nu taie axa: nicio radacina reala');
+      notes.push(c === 0 ? 'Orice x este rădăcină' : 'Dreapta nu taie axa: nicio rădăcină');
+    else if (!line) notes.push('Parabola nu taie axa: nicio rădăcină reală');
   }
   const legend = [
     [line ? lineText(b, c) : `a=${short(a)}, b=${short(b)}, c=${short(c)}`, COLOURS.blue, 'line'],
   ];
   if (roots.length)
     legend.push([
-      written ? 'radacini, cum le scrie programul' : 'radacini calculate de figura',
+      written ? 'rădăcini, cum le scrie programul' : 'rădăcini calculate de figură',
       COLOURS.vermillion,
       'dot',
     ]);
-  const t = line ? (degree === 2 ? 'Ecuatia de gradul 1: dreapta y = b*x + c' : title) : title;
+  const t = line ? (degree === 2 ? 'Ecuația de gradul 1: dreapta y = b*x + c' : title) : title;
   const summary = [
     line ? `Dreapta ${lineText(b, c)}` : `Parabola cu a=${short(a)}, b=${short(b)}, c=${short(c)}`,
   ];
-  if (roots.length) summary.push(`radacini: ${roots.map((r) => r.label).join(', ')}`);
+  if (roots.length) summary.push(`rădăcini: ${roots.map((r) => r.label).join(', ')}`);
   summary.push(...notes);
   return frame(line ? 'line' : 'parabola', t, curveMarks(data), legend, notes, run, {
     summary: summary.join('; '),

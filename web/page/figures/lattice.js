@@ -5,6 +5,7 @@ const { el, px, polyline } = require('./svg.js');
 const { COLOURS, TEXT } = require('./palette.js');
 const { plot } = require('./plot.js');
 const { frame, waiting } = require('./frame.js');
+const { counted } = require('../texts.js');
 
 // At most this many points are drawn, so that a long run keeps the page quick.
 const MAX_POINTS = 2000;
@@ -94,19 +95,19 @@ function lattice(run) {
     return waiting(
       'lattice',
       'Sferturi de cerc x*x + y*y = n',
-      'Figura apare dupa citirea lui nr',
+      'Figura apare după citirea lui nr',
       run,
     );
   const data = latticeData(run);
   const { nr, pairs, written } = data;
   const notes = [
     pairs.length
-      ? `${pairs.length} perechi i, j cu i*i + j*j = ${nr.text}`
-      : `nicio pereche pana acum pentru nr=${nr.text}`,
+      ? `${counted(pairs.length, 'pereche', 'perechi')} i, j cu i*i + j*j = ${nr.text}`
+      : `nicio pereche până acum pentru nr=${nr.text}`,
   ];
   const legend = [
     [`raza = radical din ${nr.text}`, COLOURS.blue, 'line'],
-    ['perechi gasite (i, j)', COLOURS.vermillion, 'dot'],
+    ['perechi găsite (i, j)', COLOURS.vermillion, 'dot'],
   ];
   const listed = pairs.length <= LABELLED ? `: ${pairs.map(pairText).join(', ')}` : '';
   return frame(
@@ -117,10 +118,10 @@ function lattice(run) {
     notes,
     run,
     {
-      summary: `Sfertul de cerc de raza radical din ${nr.text}; ${notes[0]}${listed}`,
+      summary: `Sfertul de cerc de rază radical din ${nr.text}; ${notes[0]}${listed}`,
       partial:
         written > pairs.length
-          ? `figura arata primele ${pairs.length} din ${written} perechi`
+          ? `figura arată primele ${pairs.length} din ${counted(written, 'pereche', 'perechi')}`
           : null,
     },
   );

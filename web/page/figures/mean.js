@@ -5,6 +5,7 @@ const { range } = require('./scale.js');
 const { COLOURS, TEXT } = require('./palette.js');
 const { PLOT, plot } = require('./plot.js');
 const { frame, waiting } = require('./frame.js');
+const { counted } = require('../texts.js');
 
 // At most this many numbers are drawn, so that a long run keeps the page quick.
 const MAX_POINTS = 2000;
@@ -32,7 +33,7 @@ function meanMarks({ numbers, means, final }) {
   const p = plot(
     [0.5, Math.max(shown.length, 2) + 0.5],
     range(shown.map((r) => r.value).concat(meansShown, [0]), 0.1),
-    ['al catelea numar', 'valoare'],
+    ['al câtelea număr', 'valoare'],
     { yAxisAtLeft: true },
   );
   const marks = [...p.parts];
@@ -79,21 +80,24 @@ function meanMarks({ numbers, means, final }) {
 }
 
 function mean(run) {
-  const title = 'Numerele citite si media dupa fiecare';
+  const title = 'Numerele citite și media după fiecare';
   if (run.reads.length < 2)
-    return waiting('mean', title, 'Figura apare dupa citirea primului numar a', run);
+    return waiting('mean', title, 'Figura apare după citirea primului număr a', run);
   const data = meanData(run);
   const { numbers, final } = data;
   const legend = [
     ['numerele citite', COLOURS.blue, 'dot'],
-    ['media dupa fiecare (calculata de figura)', COLOURS.orange, 'dash'],
+    ['media după fiecare (calculată de figură)', COLOURS.orange, 'dash'],
   ];
   // The numbers read that the figure leaves out: past MAX_POINTS, and those that the page did not
   // keep for it.
   const read = numbers.length + run.omittedReads;
   const shown = Math.min(numbers.length, MAX_POINTS);
-  const partial = read > shown ? `figura arata primele ${shown} din ${read} numere citite` : null;
-  const summary = [`${read} numere citite`];
+  const partial =
+    read > shown
+      ? `figura arată primele ${shown} din ${counted(read, 'număr citit', 'numere citite')}`
+      : null;
+  const summary = [counted(read, 'număr citit', 'numere citite')];
   if (final) summary.push(`Ma=${final.text}`);
   return frame('mean', title, meanMarks(data), legend, [], run, {
     summary: summary.join('; '),

@@ -6,6 +6,7 @@ const { range } = require('./scale.js');
 const { COLOURS, TEXT } = require('./palette.js');
 const { PLOT, plot } = require('./plot.js');
 const { frame, waiting } = require('./frame.js');
+const { counted } = require('../texts.js');
 
 // The figure works out at most this many terms, so that a bound of millions keeps the page quick.
 const MAX_SERIES_TERMS = 200000;
@@ -66,7 +67,7 @@ function seriesMarks({ eleven, sums, final }) {
   const p = plot(
     [0, Math.max(sums.length, 2)],
     range(ys, 0.05),
-    ['numarul de termeni', 'suma partiala'],
+    ['numărul de termeni', 'suma parțială'],
     { yAxisAtLeft: true },
   );
   const marks = [...p.parts];
@@ -140,17 +141,19 @@ function seriesMarks({ eleven, sums, final }) {
 function series(run) {
   const eleven = run.choice === 11;
   const title = eleven
-    ? 'Sumele partiale ale lui 1/(i*i)'
-    : 'Sumele partiale ale lui t/((t+1)*(t+2))';
-  if (!run.reads.length) return waiting('series', title, 'Figura apare dupa citirea lui n', run);
+    ? 'Sumele parțiale ale lui 1/(i*i)'
+    : 'Sumele parțiale ale lui t/((t+1)*(t+2))';
+  if (!run.reads.length) return waiting('series', title, 'Figura apare după citirea lui n', run);
   const data = seriesData(run);
   const { n, sums, settled, final } = data;
-  const legend = [['sume partiale (calculate de figura)', COLOURS.blue, 'line']];
+  const legend = [['sume parțiale (calculate de figură)', COLOURS.blue, 'line']];
   if (final) legend.push(['E scris de program', COLOURS.vermillion, 'dash']);
   const notes = [];
-  if (settled) notes.push(`primii ${sums.length} termeni: de aici E nu se mai schimba`);
-  else if (Math.floor(n) > sums.length) notes.push(`figura arata primii ${sums.length} termeni`);
-  const summary = [`Sumele partiale ale primilor ${sums.length} termeni`];
+  if (settled)
+    notes.push(`primii ${counted(sums.length, 'termen', 'termeni')}: de aici E nu se mai schimbă`);
+  else if (Math.floor(n) > sums.length)
+    notes.push(`figura arată primii ${counted(sums.length, 'termen', 'termeni')}`);
+  const summary = [`Sumele parțiale ale primilor ${counted(sums.length, 'termen', 'termeni')}`];
   if (final) summary.push(`E=${final.text}`);
   if (eleven) summary.push('limita pi*pi/6');
   return frame('series', title, seriesMarks(data), legend, notes, run, {

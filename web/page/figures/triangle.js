@@ -140,18 +140,18 @@ function segmentMarks({ sides, labels }) {
     row(
       PLOT.top + 120,
       rest,
-      rest.length === 2 ? 'celelalte doua, cap la cap' : 'celalalt segment',
+      rest.length === 2 ? 'celelalte două, cap la cap' : 'celălalt segment',
     );
   const notes = [];
   if (sides.length === 3) {
     const bad = sides.map((v, i) => (v > 0 ? null : labels[i])).filter(Boolean);
     if (bad.length)
       notes.push(
-        `${bad.join(', ')}: ${bad.length === 1 ? 'latura nu este pozitiva' : 'laturi care nu sunt pozitive'}, segmentele nu se inchid`,
+        `${bad.join(', ')}: ${bad.length === 1 ? 'latura nu este pozitivă' : 'laturi care nu sunt pozitive'}, segmentele nu se închid`,
       );
     else
       notes.push(
-        `${labels[rest[0].i]} + ${labels[rest[1].i]} <= ${labels[longest.i]}: nu se inchid`,
+        `${labels[rest[0].i]} + ${labels[rest[1].i]} <= ${labels[longest.i]}: nu se închid`,
       );
   }
   return { marks, notes };
@@ -159,24 +159,24 @@ function segmentMarks({ sides, labels }) {
 
 function triangle(run) {
   if (!run.reads.length)
-    return waiting('segments', 'Laturile a, b, c', 'Figura apare dupa citirea lui a', run);
+    return waiting('segments', 'Laturile a, b, c', 'Figura apare după citirea lui a', run);
   const data = triangleData(run);
   const { sides, labels } = data;
   if (data.closes)
     return frame(
       'triangle',
-      'Triunghiul cu laturile a, b, c (la scara)',
+      'Triunghiul cu laturile a, b, c (la scară)',
       triangleMarks(data),
       [],
       [],
       run,
-      { summary: `Laturile ${labels.join(', ')} se inchid intr-un triunghi` },
+      { summary: `Laturile ${labels.join(', ')} se închid într-un triunghi` },
     );
   const { marks, notes } = segmentMarks(data);
   const summary =
     sides.length === 3
       ? `Segmentele ${labels.join(', ')}: ${notes[0]}`
-      : `Laturile citite pana acum: ${labels.join(', ')}`;
+      : `Laturile citite până acum: ${labels.join(', ')}`;
   return frame('segments', 'Segmentele a, b, c cap la cap', marks, [], notes, run, { summary });
 }
 
