@@ -111,6 +111,9 @@ describe('the choice picker on a phone held upright', () => {
       await page.locator('#choices .choice').nth(18).tap();
       await settle(page);
       assert.deepEqual((await screenRows(page)).slice(-2), ['Ce doriti?=19', 'nr=']);
+      // The window, above the picker, comes back into view to take the answers.
+      const frame = await page.locator('.console-window').boundingBox();
+      assert.ok(frame.y >= 0 && frame.y + frame.height <= 844, JSON.stringify(frame));
     }, phone);
   });
 });

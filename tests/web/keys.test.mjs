@@ -177,6 +177,26 @@ describe('hints below the window', () => {
     });
   });
 
+  test('on an on-screen keyboard too, where the text comes in pieces', async () => {
+    const native = await terminalRun(['5', '2,5']);
+    await withPage(
+      async (page) => {
+        await page.locator('.console-screen').tap();
+        await page.keyboard.insertText('5');
+        await page.getByRole('button', { name: 'Enter: trimite rândul' }).tap();
+        await settle(page);
+        await page.keyboard.insertText('ș');
+        assert.equal(await notice(page), NO_DIACRITICS);
+        await page.keyboard.insertText('2,5');
+        assert.equal(await notice(page), DECIMAL_COMMA);
+        await page.getByRole('button', { name: 'Enter: trimite rândul' }).tap();
+        await settle(page);
+        assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+      },
+      { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true },
+    );
+  });
+
   test('a comma that follows no digit gets no hint', async () => {
     await withPage(async (page) => {
       await typeText(page, '7\n');

@@ -379,6 +379,7 @@ module.exports = (() => {
     }
     current.text(`${choice}\n`);
     current.window.focus();
+    current.window.show();
     return true;
   }
 

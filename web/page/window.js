@@ -295,8 +295,13 @@ class ConsoleWindow {
 
   // Text typed on an on-screen keyboard, each character as if it were a key.
   typeText(text) {
-    const kept = [...text].filter((c) => this.hintFor(c)).join('');
-    if (kept.length > 0) this.type(kept);
+    let kept = '';
+    for (const c of text) {
+      if (!this.hintFor(c)) continue;
+      kept += c;
+      this.line += c;
+    }
+    if (kept.length > 0) this.onText(kept);
   }
 
   // Text typed as a whole, as a paste; the console drops the letters it cannot show, and the
@@ -369,6 +374,11 @@ class ConsoleWindow {
 
   focus() {
     this.keys.focus({ preventScroll: true });
+  }
+
+  // Brings the window into view, as after a choice pressed below it on a phone.
+  show() {
+    this.frame.scrollIntoView({ block: 'nearest' });
   }
 
   // Draws the window's state: the 25 rows of text, the cursor, the title, and whether the window
