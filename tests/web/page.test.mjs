@@ -241,12 +241,13 @@ describe('speed', () => {
 });
 
 describe('the program in the page', () => {
-  test("a browser without DecompressionStream inflates it with the page's own inflater, and runs alike", async () => {
+  test("a browser without DecompressionStream or Uint8Array.fromBase64 decodes and inflates it with the page's own code, and runs alike", async () => {
     const native = await terminalRun(['7', '2', '-3']);
     const context = await shared.browser.newContext();
     try {
       await context.addInitScript(() => {
         delete window.DecompressionStream;
+        delete Uint8Array.fromBase64;
       });
       const page = await context.newPage();
       const errors = [];
@@ -255,7 +256,10 @@ describe('the program in the page', () => {
       await page.waitForFunction(() =>
         document.querySelectorAll('.console-row')[24]?.textContent.startsWith('Ce doriti?='),
       );
-      assert.equal(await page.evaluate(() => typeof DecompressionStream), 'undefined');
+      assert.deepEqual(
+        await page.evaluate(() => [typeof DecompressionStream, typeof Uint8Array.fromBase64]),
+        ['undefined', 'undefined'],
+      );
       await typeText(page, '7\n2\n-3\n');
       assert.deepEqual(await screenRows(page), screenOf(native.transcript));
       assert.deepEqual(errors, []);
