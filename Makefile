@@ -118,22 +118,19 @@ uninstall:
 	cmake -DMANIFEST=build/installed_files.txt -P packaging/uninstall.cmake
 	rm -f build/installed_files.txt
 
-# The Debian packages, made by dpkg-buildpackage from a copy of the sources in build/package/,
-# the source tree left as it is: the source package, exercitii_<version>_<arch>.deb,
-# exercitii-web_<version>_all.deb and the .changes, with the test suite run by the build.
-# `make package PACKAGE_ARCH=arm64` cross-builds the program's package alone, without running the suite,
-# into build/package-arm64/.
-VERSION := $(shell sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p' debian/changelog)
+# The Debian packages, made by dpkg-buildpackage in build/package/ from the source archive of
+# `make dist` as the upstream tarball, the source tree left as it is (packaging/package.sh): the
+# source package, exercitii_<version>_<arch>.deb, exercitii-web_<version>_all.deb and the
+# .changes, with the test suite run by the build (DEB_BUILD_PROFILES=pkg.exercitii.quicktest
+# gives it its quick form). `make package PACKAGE_ARCH=arm64` cross-builds the program's package
+# alone, without running the suite, into build/package-arm64/.
 package_dir = build/package$(if $(PACKAGE_ARCH),-$(PACKAGE_ARCH))
 cross_options = -a$(PACKAGE_ARCH) -Pcross,nocheck -B
 package:
-	rm -rf $(package_dir)
-	packaging/source_tree.sh $(package_dir)/exercitii-$(VERSION)
-	cd $(package_dir)/exercitii-$(VERSION) && \
-	  dpkg-buildpackage -us -uc -j$(JOBS) $(if $(PACKAGE_ARCH),$(cross_options))
+	packaging/package.sh $(package_dir) -us -uc -j$(JOBS) $(if $(PACKAGE_ARCH),$(cross_options))
 
 # The source archive and the one-file page, named with the version, in build/dist/; reproducible
-# with SOURCE_DATE_EPOCH (by default the date of the latest entry of debian/changelog).
+# with SOURCE_DATE_EPOCH (by default the date of the release in debian/changelog).
 dist: web
 	packaging/dist.sh build/dist build/web/exercitii.html
 

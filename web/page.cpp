@@ -329,7 +329,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   const Outcome outcome = run_session(con);
   events.hand_over_steps();
   if (outcome.ending == Ending::integer_divide_fault) {
-    window.hand_over();
+    // The page keeps what the window showed when the program stopped.
+    window.draw();
     page_ending_by_trap(static_cast<int>(outcome.ending));
     __builtin_trap();
   }

@@ -6,8 +6,11 @@
 // declared by any script in the program's list, so that a name that the program does not have
 // (misspelt, or renamed in the program) stops the page at once instead of matching nothing.
 
-// The names declared so far, for each list of the contract.
+// The names declared so far, for each list of the contract, and the contract last checked: a
+// script that the page loads later, once a run has begun, has its names checked as it declares
+// them.
 const declared = new Map();
+let checked = null;
 
 // Declares that a script uses `wanted` of the contract's list `list`, and gives them as an object
 // whose property `n` is the name `n`; reading a name that was not declared throws.
@@ -18,6 +21,7 @@ function names(list, ...wanted) {
     declared.get(list).add(name);
     table[name] = name;
   }
+  if (checked) checkList(checked, list, wanted);
   return new Proxy(Object.freeze(table), {
     get(target, key) {
       if (typeof key === 'string' && !(key in target))
@@ -36,17 +40,21 @@ function namesIn(contract, list) {
   return given.map((entry) => (typeof entry === 'string' ? entry : entry.name));
 }
 
-// Throws unless every name that a script of the page has declared is in the program's contract.
-function check(contract) {
-  for (const [list, wanted] of declared) {
-    const given = namesIn(contract, list);
-    for (const name of wanted) {
-      if (!given.includes(name))
-        throw new Error(
-          `the page uses the name "${name}" of ${list}, which the program does not have`,
-        );
-    }
+function checkList(contract, list, wanted) {
+  const given = namesIn(contract, list);
+  for (const name of wanted) {
+    if (!given.includes(name))
+      throw new Error(
+        `the page uses the name "${name}" of ${list}, which the program does not have`,
+      );
   }
+}
+
+// Throws unless every name that a script of the page has declared is in the program's contract;
+// the names that scripts declare from then on are checked against it too.
+function check(contract) {
+  for (const [list, wanted] of declared) checkList(contract, list, wanted);
+  checked = contract;
 }
 
 module.exports = { names, check };
