@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "numbers/numbers.h"
+#include "numbers/buffer_reads.h"
 #include "session.h"
 
 namespace exercitii {

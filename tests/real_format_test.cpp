@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "numbers/numbers.h"
+#include "numbers/buffer_reads.h"
+#include "numbers/power_of_ten.h"
 #include "numbers/real_format.h"
 
 namespace exercitii {
