@@ -163,82 +163,87 @@ constexpr DigitRun leading_digits(std::uint64_t w) {
   return {count, d};
 }
 
-// The mantissa digits of a real as they are read, which give the value v of the rule: v = v * 10
-// + digit, each operation rounded to extended precision. While v stays below 2^64 each step is
-// exact, as a whole number below 2^64 fits the 64-bit significand, so neither the product nor the
-// sum rounds: v is the digits' whole number, which one widening gives with the same bits. So the
-// digits are gathered in a 64-bit integer, and from the first that would pass 2^64 on each step is
-// the rule's rounded one. All in line, so that the parser keeps the mantissa in registers.
-class Mantissa {
- public:
-  // `rounded` holds the value once it is no longer a whole number below 2^64.
-  explicit Mantissa(Ext& rounded) : rounded_(rounded) {}
+// The mantissa of a real gives the value v of the rule: v = v * 10 + digit for every digit,
+// before the point and after it, each operation rounded to extended precision. While v stays
+// below 2^64 each step is exact, as a whole number below 2^64 fits the 64-bit significand, so
+// neither the product nor the sum rounds: v is the digits' whole number, and widening that whole
+// number once gives the same bits. So the digits are gathered in a 64-bit integer, and from the
+// first that would take it past 2^64 - 1 on, each step is the rule's rounded one.
 
-  // One more digit; false when it is dropped (see `add_rounded_digit`).
-  [[gnu::always_inline]] bool add_digit(int c) {
-    std::uint64_t next = 0;
-    if (exact_ && !__builtin_mul_overflow(whole_, 10U, &next) &&
-        !__builtin_add_overflow(next, static_cast<std::uint64_t>(c - '0'), &next)) [[likely]] {
-      whole_ = next;
-      return true;
-    }
-    if (exact_) {
-      rounded_ = Ext::from_whole(whole_);
-      exact_ = false;
-    }
-    return add_rounded_digit(rounded_, c);
-  }
-
-  // A run of digits at once, when all their steps stay exact: the value after the run is below
-  // 2^64, and so is every value before it, each one the next's head. False, and nothing added,
-  // otherwise: the caller then adds them one by one.
-  [[gnu::always_inline]] bool add_exact_run(DigitRun run) {
-    static constexpr std::uint64_t kTens[] = {1,      10,      100,      1000,     10000,
-                                              100000, 1000000, 10000000, 100000000};
-    std::uint64_t next = 0;
-    if (!exact_ || __builtin_mul_overflow(whole_, kTens[run.count], &next) ||
-        __builtin_add_overflow(next, run.value, &next)) [[unlikely]] {
-      return false;
-    }
-    whole_ = next;
-    return true;
-  }
-
-  Ext value() const { return exact_ ? Ext::from_whole(whole_) : rounded_; }
-
- private:
-  std::uint64_t whole_ = 0;
-  bool exact_ = true;
-  Ext& rounded_;
-};
-
-// Takes the digits that stand next in `in` into `v`: eight bytes at a time while eight are at
-// hand, else one by one, also from the digit that would pass 2^64 on. Each digit after the point
-// that is kept lowers the decimal exponent `e` by one, each digit before it that is dropped raises
-// it by one.
+// The digits that stand next in `in`, added to `whole` while it stays below 2^64: eight bytes at a
+// time while eight are at hand, else one by one. A run of digits is added at once when the whole
+// number after it is below 2^64, and so is every one before it, each the next one's head. False
+// when it stops before the digit that would take `whole` past 2^64 - 1. Each digit after the
+// point lowers the decimal exponent `e` by one.
 template <class Source>
-[[gnu::always_inline]] inline void take_digits(Cursor<Source>& in, Mantissa& v, bool after_point,
-                                               std::int64_t& e, bool& any_digit) {
+[[gnu::always_inline]] inline bool take_whole_digits(Cursor<Source>& in, std::uint64_t& whole,
+                                                     bool after_point, std::int64_t& e,
+                                                     bool& any_digit) {
+  static constexpr std::uint64_t kTens[] = {1,      10,      100,      1000,     10000,
+                                            100000, 1000000, 10000000, 100000000};
   for (;;) {
+    std::uint64_t next = 0;
     if (in.at_hand() >= 8) {
       const DigitRun run = leading_digits(load_8_bytes(in.next()));
-      if (run.count == 0) return;
-      if (v.add_exact_run(run)) [[likely]] {
+      if (run.count == 0) return true;
+      if (!__builtin_mul_overflow(whole, kTens[run.count], &next) &&
+          !__builtin_add_overflow(next, run.value, &next)) [[likely]] {
+        whole = next;
         in.take(run.count);
         any_digit = true;
         if (after_point) e -= static_cast<std::int64_t>(run.count);
-        if (run.count < 8) return;
+        if (run.count < 8) return true;
         continue;
       }
     }
     const int c = in.peek();
-    if (!is_digit(c)) return;
+    if (!is_digit(c)) return true;
+    if (__builtin_mul_overflow(whole, 10U, &next) ||
+        __builtin_add_overflow(next, static_cast<std::uint64_t>(c - '0'), &next)) {
+      return false;
+    }
+    whole = next;
     in.take();
     any_digit = true;
-    const bool kept = v.add_digit(c);
-    if (after_point && kept) e -= 1;
-    if (!after_point && !kept) e += 1;
+    if (after_point) e -= 1;
   }
+}
+
+// The rest of a mantissa whose whole number `whole` the next digit would take past 2^64 - 1:
+// from that digit on, each step is the rounded one (see `add_rounded_digit`), and the point may
+// still follow. A digit dropped before the point raises `e` by one, one kept after it lowers it.
+template <class Source>
+[[gnu::always_inline]] inline Ext take_rounded_digits(Cursor<Source>& in, std::uint64_t whole,
+                                                      bool after_point, std::int64_t& e) {
+  Ext v = Ext::from_whole(whole);
+  for (;;) {
+    int c = 0;
+    while (is_digit(c = in.peek())) {
+      in.take();
+      const bool kept = add_rounded_digit(v, c);
+      if (after_point && kept) e -= 1;
+      if (!after_point && !kept) e += 1;
+    }
+    if (after_point || c != '.') return v;
+    in.take();
+    after_point = true;
+  }
+}
+
+// The mantissa: digits, then optionally "." and more digits, the "." taken even when no digit
+// follows it. Its value v, the decimal exponent that its digits after the point give, and whether
+// there is any digit at all.
+template <class Source>
+[[gnu::always_inline]] inline Ext take_mantissa(Cursor<Source>& in, std::int64_t& e,
+                                                bool& any_digit) {
+  std::uint64_t whole = 0;
+  if (!take_whole_digits(in, whole, false, e, any_digit)) [[unlikely]]
+    return take_rounded_digits(in, whole, false, e);
+  if (in.peek() != '.') return Ext::from_whole(whole);
+  in.take();
+  if (!take_whole_digits(in, whole, true, e, any_digit)) [[unlikely]]
+    return take_rounded_digits(in, whole, true, e);
+  return Ext::from_whole(whole);
 }
 
 // Skips the blanks before a number and takes its sign, if any; false when the input ends among
@@ -300,17 +305,10 @@ template <class Source, class Finish>
   using Value = decltype(finish(Ext()));
   bool negative = false;
   if (!start_number(in, negative)) return {ReadStatus::end_of_input, Value()};
-  Ext rounded;
-  Mantissa v(rounded);
   std::int64_t e = 0;
   bool any_digit = false;
-  take_digits(in, v, false, e, any_digit);
+  const Ext v = take_mantissa(in, e, any_digit);
   int c = in.peek();
-  if (c == '.') {
-    in.take();
-    take_digits(in, v, true, e, any_digit);
-    c = in.peek();
-  }
   if (!any_digit) return {ReadStatus::no_number, Value()};
   if (c == 'e' || c == 'E') {
     in.take();
@@ -336,7 +334,7 @@ template <class Source, class Finish>
     if (e < -493200) e = -493200;
     if (e > 493200) e = 493200;
   }
-  const Ext scaled = scale_by_power_of_ten(v.value(), e);
+  const Ext scaled = scale_by_power_of_ten(v, e);
   return {ReadStatus::ok, finish(negative ? -scaled : scaled)};
 }
 
@@ -347,7 +345,7 @@ template <class Source, class Finish>
 // 2^32. The first byte that is not part of the number stays in `in`. With no digit where one is
 // required the status is `no_number` and the value 0; the bytes already taken stay taken.
 template <class Source>
-Parsed<Int32> parse_integer(Source& in) {
+[[gnu::always_inline]] inline Parsed<Int32> parse_integer(Source& in) {
   detail::Cursor<Source> cursor(in);
   const Parsed<Int32> result = detail::parse_integer_at(cursor);
   cursor.done();
@@ -358,7 +356,7 @@ Parsed<Int32> parse_integer(Source& in) {
 // and an optional exponent, accumulated in extended precision and rounded once to a single real.
 // A mantissa without digits, or an exponent letter without digits, is `no_number`.
 template <class Source>
-Parsed<Single> parse_real(Source& in) {
+[[gnu::always_inline]] inline Parsed<Single> parse_real(Source& in) {
   detail::Cursor<Source> cursor(in);
   const Parsed<Single> result = detail::parse_real_then(cursor, detail::clamp_to_single);
   cursor.done();
