@@ -14,7 +14,8 @@ WEB_TESTS ?= 1
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all build run test test-tools asan-test soft-test aarch64-test verify-extended \
-        verify-series verify-reader install uninstall package dist start-time web web-test clean
+        verify-series verify-reader install uninstall package dist start-time web web-test web-compare \
+        clean
 
 all: build
 
@@ -130,22 +131,19 @@ uninstall:
 	cmake -DMANIFEST=build/installed_files.txt -P packaging/uninstall.cmake
 	rm -f build/installed_files.txt
 
-# The Debian packages, made by dpkg-buildpackage from a copy of the sources in build/package/,
-# the source tree left as it is: the source package, exercitii_<version>_<arch>.deb,
-# exercitii-web_<version>_all.deb and the .changes, with the test suite run by the build.
-# `make package PACKAGE_ARCH=arm64` cross-builds the program's package alone, without running the suite,
-# into build/package-arm64/.
-VERSION := $(shell sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p' debian/changelog)
+# The Debian packages, made by dpkg-buildpackage in build/package/ from the source archive of
+# `make dist` as the upstream tarball, the source tree left as it is (packaging/package.sh): the
+# source package, exercitii_<version>_<arch>.deb, exercitii-web_<version>_all.deb and the
+# .changes, with the test suite run by the build (DEB_BUILD_PROFILES=pkg.exercitii.quicktest
+# gives it its quick form). `make package PACKAGE_ARCH=arm64` cross-builds the program's package
+# alone, without running the suite, into build/package-arm64/.
 package_dir = build/package$(if $(PACKAGE_ARCH),-$(PACKAGE_ARCH))
 cross_options = -a$(PACKAGE_ARCH) -Pcross,nocheck -B
 package:
-	rm -rf $(package_dir)
-	packaging/source_tree.sh $(package_dir)/exercitii-$(VERSION)
-	cd $(package_dir)/exercitii-$(VERSION) && \
-	  dpkg-buildpackage -us -uc -j$(JOBS) $(if $(PACKAGE_ARCH),$(cross_options))
+	packaging/package.sh $(package_dir) -us -uc -j$(JOBS) $(if $(PACKAGE_ARCH),$(cross_options))
 
 # The source archive and the one-file page, named with the version, in build/dist/; reproducible
-# with SOURCE_DATE_EPOCH (by default the date of the latest entry of debian/changelog).
+# with SOURCE_DATE_EPOCH (by default the date of the release in debian/changelog).
 dist: web
 	packaging/dist.sh build/dist build/web/exercitii.html
 
@@ -164,11 +162,23 @@ web:
 
 # The page's tests in the system's Chromium, driven by playwright-core (npm, pinned in
 # package.json and installed by `make test-tools`), against the terminal program built by
-# `make build`.
+# `make build`; their shared scenarios also in the system's Firefox, driven by puppeteer-core,
+# where firefox-esr is installed.
 web-test: build web
 	@test -f node_modules/playwright-core/package.json || { \
 	  echo "make web-test: playwright-core is not installed: run make test-tools" >&2; exit 1; }
 	node --test tests/web/
+
+# The page's program against the terminal program on many generated sessions, each typed, pasted
+# and edited in the page and piped into the terminal program (`make test` runs 80 of them):
+# COMPARE_SESSIONS from the seed COMPARE_SEED, about 60 ms each.
+COMPARE_SESSIONS ?= 10000
+COMPARE_SEED ?= 100000
+web-compare: build web
+	@test -f node_modules/playwright-core/package.json || { \
+	  echo "make web-compare: playwright-core is not installed: run make test-tools" >&2; exit 1; }
+	EXERCITII_COMPARE_SESSIONS=$(COMPARE_SESSIONS) EXERCITII_COMPARE_SEED=$(COMPARE_SEED) \
+	  node --test tests/web/compare.test.mjs
 
 # Every folder that a build, a test run or a fuzzing run makes: build/ (the page's tests write
 # there too), every build-*/ and fuzz-out/. The test tools of `make test-tools` stay in

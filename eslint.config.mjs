@@ -81,6 +81,11 @@ export default [
     languageOptions: { sourceType: 'commonjs', globals: node },
   },
   {
+    // The session of the installed page that autopkgtest runs, under Debian's node.
+    files: ['debian/tests/*.js'],
+    languageOptions: { sourceType: 'commonjs', globals: node },
+  },
+  {
     files: ['tests/web/**/*.mjs', '*.mjs'],
     languageOptions: { sourceType: 'module', globals: { ...node, ...browser, ...page } },
   },

@@ -1,5 +1,7 @@
 // The search for sums of two squares against the loops that try every pair of candidates, for
-// n = 20000 (10^8 passes of the loops); the speed-up is written after the table.
+// n = 20000 (10^8 passes of the loops); the speed-up is written after the table. Then whole runs
+// of choice 19 for the largest numbers that single-real counters can count, beside a run that
+// only writes the menu: each answers at once, as its figure after the table says.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -10,6 +12,7 @@
 
 #include "console/console.h"
 #include "exercises/whole_numbers/19_sums_of_two_squares.h"
+#include "menu/menu.h"
 
 namespace exercitii {
 namespace {
@@ -17,6 +20,22 @@ namespace {
 class NoInput : public InputStream {
  public:
   bool fill(std::string& /*buffer*/) override { return false; }
+};
+
+// The whole of a run's input at the first read.
+class TypedInput : public InputStream {
+ public:
+  explicit TypedInput(std::string_view bytes) : bytes_(bytes) {}
+  bool fill(std::string& buffer) override {
+    if (given_) return false;
+    buffer.assign(bytes_);
+    given_ = true;
+    return true;
+  }
+
+ private:
+  std::string_view bytes_;
+  bool given_ = false;
 };
 
 class KeptOutput : public OutputStream {
@@ -58,6 +77,49 @@ BENCHMARK(BM_SquarePairs<write_square_pairs_pass_by_pass>)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SquarePairs<write_square_pairs>)->Name("Search/20000")->Unit(benchmark::kMicrosecond);
 
+// A whole run from the menu on `typed`, as the program makes it.
+std::string session(std::string_view typed) {
+  TypedInput in(typed);
+  KeptOutput out;
+  NoBox box;
+  Console con(in, out, box);
+  run_session(con);
+  return out.text;
+}
+
+// The runs of choice 19 timed against the run that only writes the menu: the largest numbers
+// below 33554432, where the counters still count and trying every pair of candidates would take
+// 2.8e14 passes, and the largest single real. None has a pair, so each writes the menu and "nr=".
+const char* const kMenuOnly = "0\n";
+const char* const kLargestCountable[] = {"19\n33554430\n", "19\n33554428\n", "19\n3.4e38\n"};
+
+// `answer` is what the run writes after the menu.
+void BM_Session(benchmark::State& state, const char* typed, const char* answer) {
+  if (session(typed) != session(kMenuOnly) + answer) {
+    state.SkipWithError("the run writes other bytes than the menu and its prompt");
+    return;
+  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(session(typed));
+}
+
+BENCHMARK_CAPTURE(BM_Session, menu_only, kMenuOnly, "")
+    ->Name("Session/menu only")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Session, 33554430, kLargestCountable[0], "nr=")
+    ->Name("Session/19 33554430")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Session, 33554428, kLargestCountable[1], "nr=")
+    ->Name("Session/19 33554428")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Session, 3.4e38, kLargestCountable[2], "nr=")
+    ->Name("Session/19 3.4e38")
+    ->Unit(benchmark::kMillisecond);
+
+// What "at once" means for a number typed at a prompt: less than a tenth of a second more than a
+// run that answers nothing.
+constexpr double kAtOnceMs = 100;
+
 // The console table, and the time of each benchmark kept for the ratio.
 class SpeedUpReporter : public benchmark::ConsoleReporter {
  public:
@@ -78,6 +140,26 @@ class SpeedUpReporter : public benchmark::ConsoleReporter {
        << "x\n";
   }
 
+  // The time each run of choice 19 takes beyond the menu's, and whether that is at once; false
+  // when one is not.
+  bool write_largest_countable(std::ostream& os) const {
+    const auto menu = times_.find("Session/menu only");
+    if (menu == times_.end()) return true;
+    bool at_once = true;
+    for (const char* n : {"33554430", "33554428", "3.4e38"}) {
+      const auto run = times_.find(std::string("Session/19 ") + n);
+      if (run == times_.end()) continue;
+      // The times are in the benchmarks' unit, milliseconds.
+      const double beyond = run->second - menu->second;
+      const bool quick = beyond < kAtOnceMs;
+      at_once = at_once && quick;
+      os << "choice 19, nr=" << n << ": " << beyond
+         << " ms beyond a run that only writes the menu (" << (quick ? "at once" : "NOT at once")
+         << ": the bound is " << kAtOnceMs << " ms)\n";
+    }
+    return at_once;
+  }
+
  private:
   std::map<std::string, double> times_;
 };
@@ -91,6 +173,7 @@ int main(int argc, char** argv) {
   exercitii::SpeedUpReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.write_speed_up(std::cout);
+  const bool at_once = reporter.write_largest_countable(std::cout);
   benchmark::Shutdown();
-  return 0;
+  return at_once ? 0 : 1;
 }

@@ -7,8 +7,6 @@
 namespace exercitii {
 
 void dispatch(Console& con, Int16 n) {
-  // The number is checked against the table before it indexes it: 0, the negatives and 26 and
-  // above run nothing. n never changes, so at most one choice runs.
   const int number = n.value();
   if (number < 1 || number > static_cast<int>(kChoices.size())) return;
   kChoices[static_cast<std::size_t>(number - 1)].run(con);

@@ -11,7 +11,7 @@ constexpr const char* kNo = "a=b=c=ele nu pot fi laturile unui triunghi";
 
 class TriangleSides : public ::testing::TestWithParam<Answer> {};
 
-TEST_P(TriangleSides, WritesExactAnswer) {
+TEST_P(TriangleSides, WritesWhetherTheyAreSides) {
   expect_run(GetParam());
 }
 

@@ -20,7 +20,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class SignLargerQuotient : public ::testing::TestWithParam<Case> {};
 
-TEST_P(SignLargerQuotient, WritesExactAnswer) {
+TEST_P(SignLargerQuotient, WritesSignLargerOrQuotient) {
   const Case& c = GetParam();
   const ProgramRun run = run_program(c.input);
   EXPECT_EQ(run.out, kMenuText + c.answer);

@@ -9,7 +9,7 @@ namespace {
 
 class RootSigns : public ::testing::TestWithParam<Answer> {};
 
-TEST_P(RootSigns, WritesExactAnswer) {
+TEST_P(RootSigns, WritesNatureAndSignsOfTheRoots) {
   expect_run(GetParam());
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 class Circle : public ::testing::TestWithParam<Answer> {};
 
-TEST_P(Circle, WritesExactAnswer) {
+TEST_P(Circle, WritesAreaAndLength) {
   expect_run(GetParam());
 }
 
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(LargeRadius, CircleOverflow,
 
 class FirstDegree : public ::testing::TestWithParam<Answer> {};
 
-TEST_P(FirstDegree, WritesExactAnswer) {
+TEST_P(FirstDegree, WritesRootOrVerdict) {
   expect_run(GetParam());
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 class Quadratic : public ::testing::TestWithParam<Answer> {};
 
-TEST_P(Quadratic, WritesExactAnswer) {
+TEST_P(Quadratic, WritesRootsOrVerdict) {
   expect_run(GetParam());
 }
 

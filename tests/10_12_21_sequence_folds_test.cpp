@@ -20,7 +20,7 @@ std::string repeat(const std::string& text, std::size_t times) {
 
 class SequenceFolds : public ::testing::TestWithParam<Answer> {};
 
-TEST_P(SequenceFolds, WritesExactAnswer) {
+TEST_P(SequenceFolds, WritesTheFoldOfTheNumbers) {
   expect_run(GetParam());
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 class SeriesSums : public ::testing::TestWithParam<Answer> {};
 
-TEST_P(SeriesSums, WritesExactAnswer) {
+TEST_P(SeriesSums, WritesTheSum) {
   expect_run(GetParam());
 }
 

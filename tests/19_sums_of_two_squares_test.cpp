@@ -2,8 +2,6 @@
 // the fast search checked against the loops that try every pair of candidates.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -47,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"x", ""}, Case{"", ""}));
 
 // Near the end of what single-real counters can count: the read rounds to an even number above
-// 16777216, and the largest candidates are close to 5793.
+// 16777216, and the largest candidates are close to 5793. That 33554430 and 33554428 answer at
+// once is a figure of the benchmark (build/bench/exercitii_bench).
 INSTANTIATE_TEST_SUITE_P(
     Large, SumsOfTwoSquares,
     ::testing::Values(
@@ -178,29 +177,6 @@ TEST(SumsOfTwoSquaresExact, AboveTheCountableBound) {
   for (const char* typed :
        {"123309160", "4000000000", "1073741824", "2147483648", "536870912", "268435456000"}) {
     EXPECT_EQ(program_answer(typed), exact_pairs(std::stoull(typed))) << typed;
-  }
-}
-
-// The fastest of three runs of the program on `input`.
-std::chrono::steady_clock::duration fastest_run(const std::string& input, const std::string& out) {
-  auto fastest = std::chrono::steady_clock::duration::max();
-  for (int k = 0; k < 3; ++k) {
-    const auto start = std::chrono::steady_clock::now();
-    const ProgramRun run = run_program(input);
-    fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
-    EXPECT_EQ(run.out, out);
-  }
-  return fastest;
-}
-
-// The largest number below the bound, which all pairs of candidates would take 2.8e14 passes
-// for, costs about as much as a run that only writes the menu.
-TEST(SumsOfTwoSquaresSpeed, LargestCountableNumberAnswersAtOnce) {
-  const auto menu_only = fastest_run("0\n", kMenuText);
-  for (const char* n : {"33554430", "33554428", "3.4e38"}) {
-    EXPECT_LT(fastest_run(std::string("19\n") + n + "\n", kMenuText + "nr="),
-              menu_only + std::chrono::milliseconds(100))
-        << n;
   }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 class HalvingMean : public ::testing::TestWithParam<Answer> {};
 
-TEST_P(HalvingMean, WritesExactAnswer) {
+TEST_P(HalvingMean, WritesTheHalvingMean) {
   expect_run(GetParam());
 }
 

@@ -1,8 +1,13 @@
 // The command line: --help and --version write to standard output and end with status 0 without
 // reading input; every other argument is ignored, so such a run is byte for byte a run without
-// arguments.
+// arguments. The usage is tested for what it must say, not copied.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,24 +16,6 @@
 namespace exercitii::testing {
 namespace {
 
-const std::string kUsage =
-    "Utilizare: exercitii [--help | --version]\n"
-    "\n"
-    "Exercitii de aritmetica, algebra si geometrie: douazeci si patru de exercitii\n"
-    "scolare la consola. O rulare este un exercitiu: programul scrie meniul, intreaba\n"
-    "\"Ce doriti?=\", citeste numarul exercitiului, cere pe rand datele lui si scrie\n"
-    "raspunsul.\n"
-    "\n"
-    "Interactiv: porniti exercitii, scrieti numarul exercitiului, apoi fiecare numar\n"
-    "cerut, urmat de Enter.\n"
-    "Cu raspunsuri pregatite: scrieti intr-un fisier numarul exercitiului si datele\n"
-    "lui, cate unul pe rand, si porniti exercitii < raspunsuri.txt\n"
-    "\n"
-    "  --help     afiseaza acest ajutor si iese\n"
-    "  --version  afiseaza numele si versiunea si iese\n"
-    "\n"
-    "Manualul, cu exemple pentru profesori: man exercitii\n";
-
 const std::string kVersion =
     "exercitii " EXERCITII_VERSION
     "\n"
@@ -36,9 +23,11 @@ const std::string kVersion =
     "Licenta MIT: programul poate fi folosit, schimbat si dat mai departe liber;\n"
     "nu are nicio garantie.\n";
 
+enum class Gives { usage, version, run };
+
 struct Case {
   std::vector<std::string> args;
-  const std::string* out;  // nullptr: the run of the input, as without arguments
+  Gives gives;  // run: the run of the input, as without arguments
 };
 
 // A run whose input is an answer, so that a run that read it would show it.
@@ -47,27 +36,129 @@ const std::string kInput = "18\n7\n2\n";
 TEST(CommandLine, HelpAndVersionOrARunAsWithoutArguments) {
   const ProgramRun plain = run_program(kInput);
   ASSERT_EQ(plain.out, kMenuText + "a=b=r=1c=3");
+  const ProgramRun help = run_program(kInput, {"--help"});
+  ASSERT_NE(help.out, plain.out);
   const Case cases[] = {
-      {{"--help"}, &kUsage},
-      {{"--version"}, &kVersion},
-      {{"file.txt", "--help"}, &kUsage},     // options after other arguments count
-      {{"--version", "--help"}, &kVersion},  // the first of the two decides
-      {{"--help", "--version"}, &kUsage},
-      {{"--", "--help"}, nullptr},  // "--" ends the options
-      {{"-h"}, nullptr},            // no short options, no abbreviations
-      {{"--vers"}, nullptr},
-      {{"--HELP"}, nullptr},
-      {{"--help=1"}, nullptr},
-      {{""}, nullptr},
-      {{"25", "x", "-"}, nullptr},
+      {{"--help"}, Gives::usage},
+      {{"--version"}, Gives::version},
+      {{"file.txt", "--help"}, Gives::usage},     // options after other arguments count
+      {{"--version", "--help"}, Gives::version},  // the first of the two decides
+      {{"--help", "--version"}, Gives::usage},
+      {{"--", "--help"}, Gives::run},  // "--" ends the options
+      {{"-h"}, Gives::run},            // no short options, no abbreviations
+      {{"--vers"}, Gives::run},
+      {{"--HELP"}, Gives::run},
+      {{"--help=1"}, Gives::run},
+      {{""}, Gives::run},
+      {{"25", "x", "-"}, Gives::run},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
     const ProgramRun run = run_program(kInput, c.args);
-    EXPECT_EQ(run.out, c.out != nullptr ? *c.out : plain.out);
+    const std::string& out = c.gives == Gives::usage     ? help.out
+                             : c.gives == Gives::version ? kVersion
+                                                         : plain.out;
+    EXPECT_EQ(run.out, out);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.signal, 0);
+  }
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+// The options between the brackets of a synopsis such as "exercitii [--help | --version]".
+std::vector<std::string> options_of(const std::string& synopsis) {
+  const std::size_t open = synopsis.find('[');
+  const std::size_t close = synopsis.find(']', open);
+  std::istringstream in(synopsis.substr(open + 1, close - open - 1));
+  std::vector<std::string> options;
+  for (std::string w; in >> w;) {
+    if (w != "|") options.push_back(w);
+  }
+  return options;
+}
+
+// The usage is a short text for a console: its first line is the synopsis, every option it names
+// is one the program takes and has a line of its own, and it says how a run goes (the menu's
+// prompt as the program writes it), how to give prepared answers and where the manual is.
+TEST(CommandLine, UsageSaysWhatTheProgramDoes) {
+  const ProgramRun help = run_program(kInput, {"--help"});
+  const std::string& usage = help.out;
+  ASSERT_FALSE(usage.empty());
+  EXPECT_EQ(usage.back(), '\n');
+  const std::vector<std::string> lines = lines_of(usage);
+
+  const std::string head = "Utilizare: ";
+  ASSERT_EQ(lines.at(0).rfind(head + "exercitii [", 0), 0U) << lines.at(0);
+  const std::string synopsis = lines.at(0).substr(head.size());
+  const std::vector<std::string> options = options_of(synopsis);
+  EXPECT_FALSE(options.empty()) << synopsis;
+  const ProgramRun plain = run_program(kInput);
+  for (const std::string& option : options) {
+    SCOPED_TRACE(option);
+    // A line of its own, "  --option  what it does".
+    std::size_t described = 0;
+    for (const std::string& line : lines) {
+      if (line.rfind("  " + option + " ", 0) == 0) ++described;
+    }
+    EXPECT_EQ(described, 1U);
+    const ProgramRun run = run_program(kInput, {option});
+    EXPECT_NE(run.out, plain.out);
+    EXPECT_EQ(run.exit_status, 0);
+  }
+  // Every option described is in the synopsis.
+  for (const std::string& line : lines) {
+    if (line.rfind("  --", 0) != 0) continue;
+    const std::string option = line.substr(2, line.find(' ', 2) - 2);
+    const bool in_synopsis = std::find(options.begin(), options.end(), option) != options.end();
+    EXPECT_TRUE(in_synopsis) << line;
+  }
+
+  const std::string prompt = kMenuText.substr(kMenuText.rfind('\n') + 1);
+  const std::string says[] = {
+      "\"" + prompt + "\"",  // how a run begins
+      "exercitii < ",        // prepared answers from a file
+      "man exercitii",       // the manual
+  };
+  for (const std::string& text : says) {
+    EXPECT_NE(usage.find(text), std::string::npos) << text;
+  }
+
+  // Console text: printable ASCII without diacritics, lines that fit 80 columns, no blank at
+  // the end of a line.
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    EXPECT_LE(line.size(), 80U);
+    EXPECT_TRUE(line.empty() || line.back() != ' ');
+    for (const char c : line)
+      EXPECT_TRUE(c >= ' ' && c <= '~') << static_cast<int>(c);
+  }
+}
+
+// The manual pages give the same synopsis as the usage, in troff: "exercitii" in bold, then the
+// options with their minus signs escaped.
+TEST(CommandLine, ManualPagesGiveTheUsagesSynopsis) {
+  const std::string first = lines_of(run_program("", {"--help"}).out).at(0);
+  std::string options;
+  for (const std::string& option : options_of(first)) {
+    std::string escaped;
+    for (const char c : option)
+      escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+    options += (options.empty() ? "" : " | ") + escaped;
+  }
+  const std::string synopsis = ".B exercitii\n.RB [ " + options + " ]\n";
+  for (const char* page : {"exercitii.1", "exercitii.ro.1"}) {
+    SCOPED_TRACE(page);
+    std::ifstream file(std::filesystem::path(EXERCITII_SOURCE_DIR) / page);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_NE(text.find(synopsis), std::string::npos) << synopsis;
   }
 }
 

@@ -1,10 +1,10 @@
 #!/bin/sh
 # Installs the component "exercitii" of a build tree into a scratch tree, as a package would, and
 # checks that it holds exactly the program, its copyright file, changelog, examples with their
-# README and compressed manual pages, English and Romanian, that the program, the pages (man -L ro
-# shows the Romanian one) and every example work, that the pages installed under another prefix
-# name the places under it, and that the uninstall script removes every file and folder of the
-# program's own.
+# README, compressed manual pages, English and Romanian, and AppStream metadata, that the
+# program, the pages (man -L ro shows the Romanian one) and every example work, that the pages
+# installed under another prefix name the places under it, and that the uninstall script removes
+# every file and folder of the program's own.
 set -eu
 cmake=$1
 build_dir=$2
@@ -28,7 +28,8 @@ expected='./usr/bin/exercitii
 ./usr/share/doc/exercitii/examples/sortare.in
 ./usr/share/doc/exercitii/examples/sortare.out
 ./usr/share/man/man1/exercitii.1.gz
-./usr/share/man/ro/man1/exercitii.1.gz'
+./usr/share/man/ro/man1/exercitii.1.gz
+./usr/share/metainfo/example.c_seed_f256edbb.exercitii.metainfo.xml'
 if [ "$files" != "$expected" ]; then
   printf 'installed:\n%s\nexpected:\n%s\n' "$files" "$expected"
   exit 1

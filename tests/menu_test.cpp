@@ -11,13 +11,38 @@
 namespace exercitii::testing {
 namespace {
 
+// The credits screen of choice 25 as the program writes it, each '#' standing for a byte 1 (a
+// smiling face on the screen), so that the rows show their widths: the credit line, two blanks
+// and seven bytes 1, then the numbers 0 to 24, each followed by 25 bytes 1 and a line break.
 std::string credits_screen() {
-  std::string screen = "Exercitii de aritmetica, algebra si geometrie  ";
-  screen += std::string(7, '\x01');
-  for (int i = 0; i <= 24; ++i) {
-    screen += std::to_string(i);
-    screen += std::string(25, '\x01');
-    screen += '\n';
+  std::string screen =
+      "Exercitii de aritmetica, algebra si geometrie  #######0#########################\n"
+      "1#########################\n"
+      "2#########################\n"
+      "3#########################\n"
+      "4#########################\n"
+      "5#########################\n"
+      "6#########################\n"
+      "7#########################\n"
+      "8#########################\n"
+      "9#########################\n"
+      "10#########################\n"
+      "11#########################\n"
+      "12#########################\n"
+      "13#########################\n"
+      "14#########################\n"
+      "15#########################\n"
+      "16#########################\n"
+      "17#########################\n"
+      "18#########################\n"
+      "19#########################\n"
+      "20#########################\n"
+      "21#########################\n"
+      "22#########################\n"
+      "23#########################\n"
+      "24#########################\n";
+  for (char& c : screen) {
+    if (c == '#') c = '\x01';
   }
   return screen;
 }

@@ -1,10 +1,12 @@
 #!/bin/sh
 # Checks what `make package` made: the binary packages hold the program, its manual pages, the
-# copyright file, the changelog and the examples, and the page with its desktop entry and icon;
-# their control fields; a Depends on the C library that matches the newest symbol version the
-# program needs; lintian --pedantic on the .changes showing no tag that is not overridden; and a
-# second build from the source package, in another folder under umask 0002 and without the test
-# suite, giving the same bytes.
+# copyright file, the changelog, the examples and its AppStream metadata, and the page with its
+# desktop entry, icon and AppStream metadata, valid as installed; their control fields, the
+# page's Static-Built-Using naming the emscripten installed, whose libraries the copyright file
+# covers; a Depends on the C library that matches the newest symbol version the program needs;
+# lintian --pedantic on the .changes showing no tag that is not overridden; and a second build
+# from the source package, in another folder under umask 0002 and without the test suite, giving
+# the same bytes.
 #   tests/package_check.sh PACKAGE_DIR        (build/package)
 set -eu
 dir=$(cd "$1" && pwd)
@@ -25,15 +27,18 @@ set -- "$dir"/exercitii-web_*_all.deb
 page=$1
 for want in usr/bin/exercitii usr/share/man/man1/exercitii.1.gz usr/share/man/ro/man1/exercitii.1.gz \
             usr/share/doc/exercitii/copyright usr/share/doc/exercitii/changelog.gz \
+            usr/share/doc/exercitii/changelog.Debian.gz \
             usr/share/doc/exercitii/examples/README usr/share/doc/exercitii/examples/sortare.in \
-            usr/share/doc/exercitii/examples/sortare.out usr/share/lintian/overrides/exercitii; do
+            usr/share/doc/exercitii/examples/sortare.out usr/share/lintian/overrides/exercitii \
+            usr/share/metainfo/example.c_seed_f256edbb.exercitii.metainfo.xml; do
   files "$program" | grep -qx "$want" || fail "$(basename "$program") lacks $want"
 done
 for want in usr/share/exercitii/exercitii.html usr/share/applications/exercitii.desktop \
-            usr/share/icons/hicolor/scalable/apps/exercitii.svg usr/share/doc/exercitii-web/copyright; do
+            usr/share/icons/hicolor/scalable/apps/exercitii.svg usr/share/doc/exercitii-web/copyright \
+            usr/share/metainfo/example.c_seed_f256edbb.exercitii_web.metainfo.xml; do
   files "$page" | grep -qx "$want" || fail "$(basename "$page") lacks $want"
 done
-outside=$(files "$program" | grep -v -E '^usr/(bin/exercitii$|share/(man|doc/exercitii|lintian/overrides)/)' || true)
+outside=$(files "$program" | grep -v -E '^usr/(bin/exercitii$|share/(man|doc/exercitii|lintian/overrides|metainfo)/)' || true)
 [ -z "$outside" ] || fail "$(basename "$program") holds files of no one's: $outside"
 
 for deb in "$program" "$page"; do
@@ -43,11 +48,30 @@ for deb in "$program" "$page"; do
   [ "$(field "$deb" Multi-Arch)" = foreign ] || fail "$(basename "$deb"): Multi-Arch is not foreign"
 done
 field "$page" Depends | grep -q 'sensible-utils' || fail "exercitii-web does not depend on sensible-utils"
+emscripten=$(dpkg-query -W -f '${source:Package} (= ${source:Version})' emscripten)
+[ "$(field "$page" Static-Built-Using)" = "$emscripten" ] ||
+  fail "exercitii-web: Static-Built-Using is '$(field "$page" Static-Built-Using)', not '$emscripten'"
 
-# The newest version of the C library's symbols that the program needs is the one it depends on.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$program" "$work/root"
+dpkg-deb -x "$page" "$work/root"
+
+# The copyright file of the page names the libraries linked into it and gives their licences.
+for library in "The Emscripten Authors" "Rich Felker" "Sun Microsystems" "David Schultz" \
+               "Stephen L. Moshier" "libc++, libc++abi and compiler-rt" "Doug Lea" \
+               "University of Illinois/NCSA" "BSD-2-clause:" "ISC:" "LLVM exception to the Apache"; do
+  grep -q -F "$library" "$work/root/usr/share/doc/exercitii-web/copyright" ||
+    fail "the copyright file of exercitii-web does not name $library"
+done
+
+# The AppStream metadata of both packages, installed together, with the desktop entry that the
+# page's names, and the desktop entry itself.
+sh "$(dirname "$0")/metadata_check.sh" appstream-tree "$work/root" || fail "appstreamcli validate-tree"
+sh "$(dirname "$0")/metadata_check.sh" desktop "$work/root/usr/share/applications/exercitii.desktop" ||
+  fail "desktop-file-validate exercitii.desktop"
+
+# The newest version of the C library's symbols that the program needs is the one it depends on.
 needed=$(readelf --version-info --wide "$work/root/usr/bin/exercitii" |
   sed -n 's/.*Name: GLIBC_\([0-9][0-9.]*\).*/\1/p' | sort -t . -k 1,1n -k 2,2n -k 3,3n | tail -n 1)
 depends=$(field "$program" Depends | tr ',' '\n' | sed -n 's/^ *libc6 (>= \([0-9.]*\)).*/\1/p')

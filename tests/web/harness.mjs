@@ -99,16 +99,18 @@ export async function screenRows(page) {
   });
 }
 
-// The glyph of each byte the terminal program writes in these dialogues: ASCII, and the smiling
-// face of byte 1 on the credits screen.
+// The glyph of each byte the terminal program writes or is typed in these dialogues: ASCII, the
+// smiling face of byte 1 on the credits screen, and é, typed as byte 130.
 function glyph(byte) {
   if (byte === 1) return '\u263A';
+  if (byte === 130) return '\u00E9';
   if (byte >= 32 && byte < 127) return String.fromCharCode(byte);
   throw new Error(`no glyph expected for byte ${byte}`);
 }
 
 // The screen of an 80 by 25 console that shows `bytes`: each line break starts a row, a longer
-// line continues on the next rows, and only the last 25 rows stay.
+// line continues on the next rows, a tab moves on to the next multiple of eight columns (the
+// blanks it passes are trimmed like any other), and only the last 25 rows stay.
 export function screenOf(bytes) {
   const lines = [''];
   for (const b of bytes) {
@@ -116,7 +118,11 @@ export function screenOf(bytes) {
       lines.push('');
     } else {
       if (lines[lines.length - 1].length === 80) lines.push('');
-      lines[lines.length - 1] += glyph(b);
+      const line = lines[lines.length - 1];
+      lines[lines.length - 1] =
+        b === 9
+          ? line.padEnd(Math.min(80, (Math.floor(line.length / 8) + 1) * 8))
+          : line + glyph(b);
     }
   }
   const rows = lines.slice(-25);
@@ -151,9 +157,11 @@ function bytesRead(pid) {
 
 // The terminal program run on `lines`, each given only once the program waits for input, as a
 // user types at a console: the transcript holds its output with each line echoed where it was
-// typed. After the last line the input ends. Also the exit status (or signal), the standard
-// error, and the time from the last line to the end of the run.
-export async function terminalRun(lines) {
+// typed. After the last line the input ends, after `rest` when given (the last bytes of the
+// input, without a line break, as Ctrl+Z in the page leaves what was typed before it). Also the
+// exit status (or signal), the standard error, and the time from the last line to the end of the
+// run.
+export async function terminalRun(lines, { rest = '' } = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'exercitii-'));
   const outFile = path.join(dir, 'out');
   const out = fs.openSync(outFile, 'w');
@@ -173,16 +181,19 @@ export async function terminalRun(lines) {
   let shown = 0;
   const takeOutput = () => {
     const all = fs.readFileSync(outFile);
-    transcript.push(...all.subarray(shown));
+    // One byte at a time: a long output would not fit on the stack as arguments.
+    for (const b of all.subarray(shown)) transcript.push(b);
     shown = all.length;
   };
   let lastLineAt = 0;
-  for (const line of lines) {
+  const given = lines.map((l) => `${l}\n`);
+  if (rest !== '') given.push(rest);
+  for (const line of given) {
     while (!done && !waitsOnInput(child.pid)) await sleep(1);
     if (done) break;
     takeOutput();
-    const typed = Buffer.from(`${line}\n`, 'latin1');
-    transcript.push(...typed);
+    const typed = Buffer.from(line, 'latin1');
+    for (const b of typed) transcript.push(b);
     const before = bytesRead(child.pid);
     lastLineAt = performance.now();
     child.stdin.write(typed);
@@ -194,8 +205,9 @@ export async function terminalRun(lines) {
   const elapsed = performance.now() - lastLineAt;
   fs.closeSync(out);
   takeOutput();
+  const stdout = fs.readFileSync(outFile);
   fs.rmSync(dir, { recursive: true, force: true });
-  return { transcript: Uint8Array.from(transcript), code, signal, err, elapsed };
+  return { transcript: Uint8Array.from(transcript), stdout, code, signal, err, elapsed };
 }
 
 // The terminal program's time for an answer: its whole run on `lines` piped in at once, less

@@ -8,5 +8,6 @@ if [ ! -x "$bin/prettier" ] || [ ! -x "$bin/eslint" ]; then
   echo "prettier or eslint is not installed (npm ci): the scripts are not checked"
   exit 77
 fi
-"$bin/prettier" --check 'web/page/**/*.js' 'tests/web/**/*.{mjs,cjs}' tests/figures_test.js \
-  eslint.config.mjs && "$bin/eslint" --max-warnings 0 .
+# The release archive holds no debian/: its pattern may match nothing.
+"$bin/prettier" --check --no-error-on-unmatched-pattern 'web/page/**/*.js' 'tests/web/**/*.{mjs,cjs}' \
+  tests/figures_test.js 'debian/tests/*.js' eslint.config.mjs && "$bin/eslint" --max-warnings 0 .

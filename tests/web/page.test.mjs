@@ -10,57 +10,28 @@ import path from 'node:path';
 import {
   outputDir,
   pagePath,
-  pageUrl,
   screenOf,
   screenRows,
-  settle,
   terminalAnswerTime,
   terminalRun,
   typeText,
   sharedBrowser,
 } from './harness.mjs';
+import { chromiumScenarios } from './engines.mjs';
+import { pageScenarios, register } from './scenarios.mjs';
 
 const title = decodeURIComponent(new URL(`file://${pagePath}`).pathname);
-const fileName = path.basename(pagePath);
 
 const shared = sharedBrowser();
 const withPage = shared.withPage;
 
+// The menu, typed dialogues, the line editing, a paste, the faults and the phone's screen:
+// scenarios that run in Firefox too.
+register(pageScenarios, chromiumScenarios(shared));
+
 // What the page says about the runs so far.
 const history = (page) => page.evaluate(() => ExercitiiPage.history.slice());
 const windowCount = (page) => page.locator('.console-window').count();
-
-describe('first screen', () => {
-  test('the menu and its prompt fill the 25 rows, and the window is titled with the path', async () => {
-    const native = await terminalRun([]);
-    await withPage(async (page) => {
-      const rows = await screenRows(page);
-      assert.deepEqual(rows, screenOf(native.transcript));
-      assert.equal(rows.length, 25);
-      assert.equal(rows[0], 'Pt aflarea daca trei nr date pot fi laturi ale triungiului(1)');
-      assert.equal(rows[24], 'Ce doriti?=');
-      assert.equal(await page.locator('.console-title-text').textContent(), title);
-      assert.equal(await page.title(), title);
-      assert.deepEqual(page.requests, [pageUrl]); // the one file, nothing else fetched
-      // Real text, one element per row: selecting the window selects its rows, line by line.
-      const selected = await page.evaluate(() => {
-        const range = document.createRange();
-        range.selectNodeContents(document.querySelector('.console-screen'));
-        const selection = window.getSelection();
-        selection.removeAllRanges();
-        selection.addRange(range);
-        return selection.toString();
-      });
-      assert.deepEqual(
-        selected
-          .split('\n')
-          .slice(0, 25)
-          .map((r) => r.replace(/ +$/, '')),
-        rows,
-      );
-    });
-  });
-});
 
 describe('served page', () => {
   test('from a static web server the page works alike, titled with the path of its URL', async () => {
@@ -90,115 +61,6 @@ describe('served page', () => {
   });
 });
 
-// Typed dialogues: one for every choice, and a few ways of typing a choice. The expected screen
-// is the terminal program's output for the same lines, each echoed where it was typed.
-const dialogues = [
-  ['1', '3', '4', '5'],
-  ['2', '-5'],
-  ['3', '4', '1', '3', '2'],
-  ['4', '1', '-3', '2'],
-  ['5', '10'],
-  ['6', '1', '-3', '2'],
-  ['7', '2', '-3'],
-  ['8', '372'],
-  ['9', '3', '4'],
-  ['10', '3', '2', '1', '5', '7', '9'],
-  ['11', '5'],
-  ['12', '3', '2', '0', '4'],
-  ['13', '5'],
-  ['14', '3', '1', '2', '3'],
-  ['15', '12345'],
-  ['16', '1', '2', '4'],
-  ['17', '1', '2', '1'],
-  ['18', '7', '2'],
-  ['19', '25'],
-  ['20', '3', '4', '6', '8'],
-  ['21', '4', '1', '2', '3', '4'],
-  ['22', '3', '2', '-7', '5'],
-  ['23', '3', '2', '-7', '5'],
-  ['24', '3', '1', '2', '4'],
-  ['25'],
-  ['0'],
-  ['9 3 4'],
-  ['0x19'],
-  ['  07', '', '4.5', '-1e1'],
-  ['22', '30', ...Array.from({ length: 30 }, (_, i) => String(((i * 7919) % 1000) - 500))],
-];
-
-describe('typed dialogues', () => {
-  for (const lines of dialogues) {
-    test(`choice ${JSON.stringify(lines.join(' | ')).slice(0, 60)}`, async () => {
-      const native = await terminalRun(lines);
-      assert.equal(native.code, 0);
-      await withPage(async (page) => {
-        await typeText(page, lines.map((l) => `${l}\n`).join(''));
-        assert.deepEqual(await screenRows(page), screenOf(native.transcript));
-        assert.equal(await page.title(), `(Inactive ${title})`);
-      });
-    });
-  }
-});
-
-describe('line editing', () => {
-  test('Backspace deletes what was typed, and on an empty line leaves the prompt', async () => {
-    const native = await terminalRun(['7', '25', '-3']);
-    await withPage(async (page) => {
-      await page.keyboard.press('Backspace'); // nothing typed yet: the prompt stays
-      await typeText(page, '7\n');
-      await page.keyboard.type('29');
-      await page.keyboard.press('Backspace');
-      await page.keyboard.type('5');
-      await typeText(page, '\n');
-      await page.keyboard.press('Backspace');
-      await page.keyboard.type('-44');
-      for (let i = 0; i < 3; i += 1) await page.keyboard.press('Backspace');
-      await typeText(page, '-3\n');
-      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
-    });
-  });
-
-  test('Ctrl+Z ends the input: every later read fails, as at the end of piped input', async () => {
-    // The terminal program's input ends after the lines given.
-    const native = await terminalRun(['10', '3', '2', '1', '5']);
-    await withPage(async (page) => {
-      await typeText(page, '10\n3\n2\n1\n5\n');
-      await page.keyboard.press('Control+z');
-      await settle(page);
-      await page.keyboard.type('7\n'); // not typed: the input has ended
-      await settle(page);
-      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
-      assert.equal(await page.title(), `(Inactive ${title})`);
-    });
-  });
-
-  test('Ctrl+Z after text hands the text in without a line break', async () => {
-    await withPage(async (page) => {
-      await page.keyboard.type('15\n123');
-      await page.keyboard.press('Control+z');
-      await settle(page);
-      const rows = await screenRows(page);
-      assert.deepEqual(rows.slice(-2), ['Ce doriti?=15', 'n=123k=3']);
-    });
-  });
-
-  test('a pasted answer of several lines is typed, each line break an Enter', async () => {
-    const native = await terminalRun(['20', '3', '4', '6', '8']);
-    await withPage(async (page) => {
-      await page.evaluate((text) => {
-        const data = new DataTransfer();
-        data.setData('text/plain', text);
-        document
-          .querySelector('.console-screen')
-          .dispatchEvent(
-            new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }),
-          );
-      }, '20\r\n3\n4\r6\r\n8\n');
-      await settle(page);
-      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
-    });
-  });
-});
-
 describe('beep', () => {
   test('byte 7 sounds one beep through Web Audio and draws nothing', async () => {
     await withPage(async (page) => {
@@ -220,103 +82,6 @@ describe('beep', () => {
       const after = await screenRows(page);
       assert.deepEqual(after.slice(0, 23), rows.slice(1, 24));
       assert.equal(after[23], 'Ce doriti?=0');
-    });
-  });
-});
-
-async function boxContents(page) {
-  const box = page.locator('dialog.error-box[open]');
-  await box.waitFor();
-  return {
-    title: await box.locator('.error-box-title').textContent(),
-    text: await box.locator('.error-box-text').textContent(),
-    stopSign: await box.locator('svg[role="img"][aria-label="Stop"] polygon').count(),
-    ok: await box.locator('button', { hasText: 'OK' }).count(),
-    modal: await box.evaluate((d) => d.matches(':modal')),
-  };
-}
-
-// A report of the terminal program, "exercitii: <text>\n", as the text of the box.
-const reportText = (line) => line.replace(/^[^:]*: /, '');
-
-describe('faults', () => {
-  const realFaults = [
-    ['Divide by Zero', ['16', '0', '1', '1']],
-    ['Overflow', ['16', '1e-39', '1', '1']],
-    ['Invalid', ['24', '3', '4', 'x']],
-  ];
-  for (const [kind, lines] of realFaults) {
-    test(`Floating Point: ${kind}: the modal box, OK, then the window goes with status 3`, async () => {
-      const native = await terminalRun(lines);
-      assert.equal(native.code, 3);
-      const reports = native.err.split(/\n(?=exercitii: )/).filter(Boolean);
-      assert.equal(reports.length, 1);
-      await withPage(async (page) => {
-        await typeText(page, lines.map((l) => `${l}\n`).join(''));
-        assert.deepEqual(await boxContents(page), {
-          title: fileName,
-          text: reportText(reports[0]).replace(/\n$/, ''),
-          stopSign: 1,
-          ok: 1,
-          modal: true,
-        });
-        // The run waits for OK, with the window and all that was written before the fault.
-        assert.deepEqual(await screenRows(page), screenOf(native.transcript));
-        await page.getByRole('button', { name: 'OK' }).click();
-        await page.locator('#run-notice:not([hidden])').waitFor();
-        assert.equal(await windowCount(page), 0);
-        assert.deepEqual((await history(page)).at(-1), { run: 1, ending: 'real_fault', status: 3 });
-        assert.match(await page.locator('#run-notice-text').textContent(), /starea 3/);
-      });
-    });
-  }
-
-  test('sqrt: DOMAIN error: after OK the run goes on, to the comparison with the NaN', async () => {
-    const lines = ['1', '1', '-2', '4'];
-    const native = await terminalRun(lines);
-    assert.equal(native.code, 3);
-    assert.equal(native.err, 'exercitii: sqrt: DOMAIN error\nexercitii: Floating Point: Invalid\n');
-    await withPage(async (page) => {
-      await typeText(page, lines.map((l) => `${l}\n`).join(''));
-      const first = await boxContents(page);
-      assert.deepEqual(first, {
-        title: fileName,
-        text: 'sqrt: DOMAIN error\n',
-        stopSign: 1,
-        ok: 1,
-        modal: true,
-      });
-      await page.getByRole('button', { name: 'OK' }).click();
-      await page.waitForFunction(
-        () => document.querySelector('.error-box-text')?.textContent === 'Floating Point: Invalid',
-      );
-      assert.equal(await windowCount(page), 1); // the run went on in its window
-      await page.getByRole('button', { name: 'OK' }).click();
-      await page.locator('#run-notice:not([hidden])').waitFor();
-      assert.equal(await windowCount(page), 0);
-      assert.deepEqual((await history(page)).at(-1), { run: 1, ending: 'real_fault', status: 3 });
-    });
-  });
-
-  test('the integer divide fault stops the program by a trap: no box, the window goes, the page says why', async () => {
-    const lines = ['18', '7', '0'];
-    const native = await terminalRun(lines);
-    assert.equal(native.signal, 'SIGFPE');
-    await withPage(async (page) => {
-      await typeText(page, lines.map((l) => `${l}\n`).join(''));
-      await page.locator('#run-notice:not([hidden])').waitFor();
-      assert.equal(await page.locator('dialog').count(), 0);
-      assert.equal(await windowCount(page), 0);
-      assert.deepEqual((await history(page)).at(-1), {
-        run: 1,
-        ending: 'integer_divide_fault',
-        status: null,
-      });
-      assert.match(await page.evaluate(() => ExercitiiPage.lastTrap), /^RuntimeError: unreachable/);
-      assert.match(
-        await page.locator('#run-notice-text').textContent(),
-        /impartire intreaga imposibila/,
-      );
     });
   });
 });
@@ -425,44 +190,6 @@ describe('credits', () => {
       });
       assert.ok(Math.abs(widths.glyph - widths.x) < 0.5, JSON.stringify(widths));
     });
-  });
-});
-
-describe('phone held upright', () => {
-  test('the grid fits the width, a tap brings up the keyboard, and its text is typed', async () => {
-    const native = await terminalRun(['7', '2', '-3']);
-    await withPage(
-      async (page) => {
-        const box = await page.locator('.console-screen').boundingBox();
-        assert.ok(box.x >= 0 && box.x + box.width <= 390, JSON.stringify(box));
-        await page.locator('.console-screen').tap();
-        assert.equal(await page.evaluate(() => document.activeElement.className), 'console-keys');
-        // An on-screen keyboard hands in text, deletions and line breaks as input, not as keys.
-        const input = (inputType) =>
-          page.evaluate((type) => {
-            document.activeElement.dispatchEvent(
-              new InputEvent('beforeinput', {
-                inputType: type,
-                bubbles: true,
-                cancelable: true,
-              }),
-            );
-          }, inputType);
-        for (const text of ['7', '29', '-3']) {
-          await page.keyboard.insertText(text);
-          if (text === '29') await input('deleteContentBackward');
-          await input('insertLineBreak');
-          await settle(page);
-        }
-        assert.deepEqual(await screenRows(page), screenOf(native.transcript));
-      },
-      {
-        viewport: { width: 390, height: 844 },
-        isMobile: true,
-        hasTouch: true,
-        deviceScaleFactor: 2,
-      },
-    );
   });
 });
 
