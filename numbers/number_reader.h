@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 
 #include "numbers/power_of_ten.h"
 #include "numbers/reals.h"
