@@ -105,11 +105,12 @@ template <class Source>
 // range, to the largest double above it (see number_reader.cpp).
 Ext scale_by_any_power_of_ten(Ext v, std::int64_t e);
 
-// The same for every e, with the common one in line: decimals alone, a division by a power of
-// ten that is exact, far from either end of the range.
+// The same for every e, with the common ones in line, far from either end of the range: a whole
+// number as it is, and decimals alone, a division by a power of ten that is exact.
 [[gnu::always_inline]] inline Ext scale_by_power_of_ten(Ext v, std::int64_t e) {
   if (e < 0 && e >= -kLargestExactPowerOfTen) [[likely]]
     return v / kExactPowersOfTen[static_cast<std::size_t>(-e)];
+  if (e == 0) return v;
   return scale_by_any_power_of_ten(v, e);
 }
 
