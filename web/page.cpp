@@ -333,7 +333,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   con.set_observer(&events);
   const Outcome outcome = run_session(con);
   if (outcome.ending == Ending::integer_divide_fault) {
-    window.hand_over();
+    // The page keeps what the window showed when the program stopped.
+    window.draw();
     page_ending_by_trap(static_cast<int>(outcome.ending));
     __builtin_trap();
   }
