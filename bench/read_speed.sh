@@ -2,9 +2,9 @@
 # How fast the console reads numbers: choice 20 on a file of 16777216 numbers (bench/
 # choice20_input.cpp) in the x87 build (build/) and in the software build (build-soft/), beside
 # a C loop that converts the same file with strtof (bench/strtof_loop.cpp) and beside cat.
-# Each time is the processor time of one process, user and system together, the median of
-# several processes; the processes of the four commands take turns, so that a change in the
-# machine's load falls on all of them. Writes MB/s and the ratios to the strtof loop and to cat,
+# Each time is the processor time of one process, user and system together: the median of
+# several processes, and the fastest of them; the processes of the four commands take turns, so
+# that a change in the machine's load falls on all of them. Writes MB/s and the ratios to the strtof loop and to cat,
 # then the page's time for 100000 pasted numbers where the browser tests have measured it
 # (build/web/speed.txt).
 # EXERCITII_BENCH_PROCESSES sets the number of processes per command (7 unless told);
@@ -36,24 +36,30 @@ done
 median() {
   sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+fastest() { sort -g "$1" | head -n 1; }
 megabytes=$(wc -c <"$input" | awk '{ print $1 / 1e6 }')
-x87=$(median "$work/x87")
-soft=$(median "$work/soft")
-strtof=$(median "$work/strtof")
-cat_time=$(median "$work/cat")
-echo "choice 20 with 16777216 numbers, $megabytes MB, answer Ma=$answer; processor time, median of ${EXERCITII_BENCH_PROCESSES:-7}"
-echo "$megabytes $x87 $soft $strtof $cat_time" | awk '
-  function speed(t) { return t > 0 ? sprintf("%8.0f MB/s", $1 / t) : "       - MB/s" }
+processes=${EXERCITII_BENCH_PROCESSES:-7}
+echo "choice 20 with 16777216 numbers, $megabytes MB, answer Ma=$answer; processor time of $processes processes each"
+# One table for the medians and one for the fastest process of each command, which other work on
+# a shared machine disturbs least.
+for kind in median fastest; do
+  echo "$kind $megabytes $($kind "$work/x87") $($kind "$work/soft") $($kind "$work/strtof") $($kind "$work/cat")"
+done | awk '
+  function speed(t) { return t > 0 ? sprintf("%8.0f MB/s", mb / t) : "       - MB/s" }
   function ratio(a, b) { return b > 0 ? sprintf("%6.2fx", a / b) : "     -" }
   {
-    printf "                        time      speed         / strtof loop   / cat\n"
-    printf "x87 build           %7.3f s  %s     %s        %s\n", $2, speed($2), ratio($2, $4), ratio($2, $5)
-    printf "software build      %7.3f s  %s     %s        %s\n", $3, speed($3), ratio($3, $4), ratio($3, $5)
-    printf "strtof loop         %7.3f s  %s     %s        %s\n", $4, speed($4), ratio($4, $4), ratio($4, $5)
-    printf "cat                 %7.3f s  %s\n", $5, speed($5)
-    printf "\nratio                                   now     target\n"
-    printf "x87 build / strtof loop:             %s   <= 0.30x\n", ratio($2, $4)
-    printf "software build / x87 build:          %s   <= 1.25x\n", ratio($3, $2)
+    mb = $2
+    printf "%-8s                time      speed         / strtof loop   / cat\n", $1
+    printf "x87 build           %7.3f s  %s     %s        %s\n", $3, speed($3), ratio($3, $5), ratio($3, $6)
+    printf "software build      %7.3f s  %s     %s        %s\n", $4, speed($4), ratio($4, $5), ratio($4, $6)
+    printf "strtof loop         %7.3f s  %s     %s        %s\n", $5, speed($5), ratio($5, $5), ratio($5, $6)
+    printf "cat                 %7.3f s  %s\n\n", $6, speed($6)
+    if ($1 == "median") { x = $3; s = $4; t = $5 }
+  }
+  END {
+    printf "ratio of the medians                    now     target\n"
+    printf "x87 build / strtof loop:             %s   <= 0.30x\n", ratio(x, t)
+    printf "software build / x87 build:          %s   <= 1.25x\n", ratio(s, x)
   }'
 if [ -f build/web/speed.txt ] && grep -q '^paste of 100000 numbers' build/web/speed.txt; then
   echo
