@@ -14,7 +14,8 @@ WEB_TESTS ?= 1
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all build run test test-tools asan-test soft-test aarch64-test verify-extended \
-        verify-series install uninstall package dist start-time web web-test web-compare clean
+        verify-series verify-reader install uninstall package dist start-time web web-test web-compare \
+        clean
 
 all: build
 
@@ -106,6 +107,18 @@ verify-series:
 	cmake --preset soft
 	cmake --build --preset soft -j $(JOBS) --target exercitii_verify_series
 	./build-soft/verify/exercitii_verify_series all $(VERIFY_THREADS)
+
+# The reader of reals against the rule done step by step: every class of input, and 10^8
+# generated numbers (VERIFY_READER_NUMBERS), with the x87 unit and with the software format (the
+# suite runs a quick form of the same check).
+VERIFY_READER_NUMBERS ?= 100000000
+verify-reader:
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target exercitii_verify_reader
+	./build/verify/exercitii_verify_reader all $(VERIFY_READER_NUMBERS) $(VERIFY_THREADS)
+	cmake --preset soft
+	cmake --build --preset soft -j $(JOBS) --target exercitii_verify_reader
+	./build-soft/verify/exercitii_verify_reader all $(VERIFY_READER_NUMBERS) $(VERIFY_THREADS)
 
 # cmake --install records what it put in place, without DESTDIR; build/installed_files.txt keeps
 # the full paths, and `make uninstall` removes exactly those files.

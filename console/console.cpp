@@ -155,9 +155,10 @@ void Console::note_read_start() {
   notify(std::move(event));
 }
 
-int Console::peek_after_refill() {
+detail::ByteWindow Console::refill() {
+  pos_ = input_.size();
   while (pos_ >= input_.size()) {
-    if (ended_) return -1;
+    if (ended_) return window();
     // The user must see the prompt before typing the answer.
     flush();
     if (capturing_) [[unlikely]] {
@@ -170,7 +171,7 @@ int Console::peek_after_refill() {
       ended_ = true;
     }
   }
-  return static_cast<unsigned char>(input_[pos_]);
+  return window();
 }
 
 // Each read is compiled twice: for a run without an observer, with nothing but the read itself,

@@ -10,6 +10,7 @@
 #include "console/events.h"
 #include "numbers/faults.h"
 #include "numbers/integers.h"
+#include "numbers/number_reader.h"
 #include "numbers/reals.h"
 
 namespace exercitii {
@@ -118,16 +119,15 @@ class Console {
   // the last read of a run, it is the answer.
   std::string written_since_read() const;
 
-  // The byte source the parsers read from: the next byte, or -1 at the end of input.
-  int peek() {
-    if (pos_ < input_.size()) return static_cast<unsigned char>(input_[pos_]);
-    return peek_after_refill();
+  // The byte source the parsers read from (see `detail::Cursor`): the bytes of the input at hand,
+  // the next ones once those are taken, and where the read stopped.
+  detail::ByteWindow window() const {
+    return {input_.data() + pos_, input_.data() + input_.size()};
   }
-  void take() { ++pos_; }
+  detail::ByteWindow refill();
+  void take_to(const char* next) { pos_ = static_cast<std::size_t>(next - input_.data()); }
 
  private:
-  int peek_after_refill();
-
   InputStream& in_;
   OutputStream& out_;
   ErrorBox& box_;

@@ -181,6 +181,34 @@ TEST_P(StepsChangeNothing, AndTheirAnswerIsTheConsolesOwn) {
   }
 }
 
+// Keeps the text of every step.
+class StepTexts : public ConsoleObserver {
+ public:
+  void on_event(const ConsoleEvent& /*event*/) override {}
+  void on_step(Step&& step) override { texts.push_back(step_text(step)); }
+  std::vector<std::string> texts;
+};
+
+std::vector<std::string> step_texts_of(const std::string& input, std::size_t chunk) {
+  StringInput in(input, chunk);
+  StringOutput out;
+  RecordingBox box;
+  Console con(in, out, box);
+  StepTexts texts;
+  con.set_observer(&texts);
+  run_session(con);
+  return texts.texts;
+}
+
+// What a read took is told the same whether the input comes all at once, as from a file, or a
+// byte at a time, a number split across the pieces.
+TEST_P(StepsChangeNothing, WhateverPiecesTheInputComesIn) {
+  for (const std::string& input : inputs_for(GetParam(), kInputsPerChoice)) {
+    SCOPED_TRACE(::testing::PrintToString(input));
+    EXPECT_EQ(step_texts_of(input, 1), step_texts_of(input, 0));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryChoice, StepsChangeNothing, ::testing::Range(1, 25));
 
 }  // namespace
