@@ -54,6 +54,7 @@ const page = Object.fromEntries(
     'ExercitiiBeep',
     'ExercitiiErrorBox',
     'ExercitiiFigurePanel',
+    'ExercitiiSteps',
     'ExercitiiHistory',
     'Navigator',
     'AudioContext',

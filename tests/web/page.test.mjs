@@ -139,6 +139,68 @@ describe('ends of a run', () => {
 });
 
 describe('the values shared with the program', () => {
+  test("every name that the page uses is the program's, checked at the start of a run", async () => {
+    await withPage(async (page) => {
+      const outcome = await page.evaluate(() => {
+        const Contract = PageModules.require('contract.js');
+        const contract = ExercitiiPage.current.contract;
+        const without = (list, name) => ({
+          ...contract,
+          [list]: Array.isArray(contract[list])
+            ? contract[list].filter((n) => n !== name)
+            : Object.fromEntries(Object.entries(contract[list]).filter(([n]) => n !== name)),
+        });
+        const thrown = (f) => {
+          try {
+            f();
+            return null;
+          } catch (e) {
+            return e.message;
+          }
+        };
+        const error = (c) => thrown(() => Contract.check(c));
+        const { faults, ...noFaults } = contract;
+        const declared = Contract.names('event_kinds', 'prompt');
+        return {
+          declared: declared.prompt,
+          misspelt: thrown(() => declared.promt),
+          whole: error(contract),
+          noValueRead: error(without('event_kinds', 'value_read')),
+          noEnter: error(without('keys', 'enter')),
+          noFaults: error(noFaults),
+          listed: faults.length,
+          statuses: contract.exit_statuses,
+          messages: contract.ending_messages,
+        };
+      });
+      assert.equal(outcome.whole, null);
+      assert.equal(outcome.declared, 'prompt');
+      assert.equal(outcome.misspelt, '"promt" is not among the names of event_kinds declared here');
+      assert.equal(
+        outcome.noValueRead,
+        'the page uses the name "value_read" of event_kinds, which the program does not have',
+      );
+      assert.equal(
+        outcome.noEnter,
+        'the page uses the name "enter" of keys, which the program does not have',
+      );
+      assert.equal(outcome.noFaults, 'the program\'s contract has no list "faults"');
+      assert.equal(outcome.listed, 3);
+      // The exit statuses and the messages of the terminal program, which the notices quote.
+      assert.deepEqual(outcome.statuses, {
+        normal: 0,
+        real_fault: 3,
+        output_error: 1,
+        input_error: 1,
+      });
+      assert.deepEqual(outcome.messages, {
+        integer_divide_fault: 'impartire intreaga imposibila (impartitor 0 sau cat prea mare)',
+        output_error: 'iesirea nu poate fi scrisa',
+        input_error: 'intrarea nu poate fi citita',
+      });
+    });
+  });
+
   test('come from the program: every ending has its notice, and an unknown value is an error', async () => {
     await withPage(async (page) => {
       const contract = await page.evaluate(() => ExercitiiPage.current.contract);

@@ -201,12 +201,24 @@ describe('the history of the runs', () => {
 describe('"Salvează"', () => {
   test('downloads the runs shown as a UTF-8 text file named with the date, exactly the rows, without trailing blanks', async () => {
     const sum = await keptOf(['9', '3', '4']);
+    // The steps of the solution of the run just over, as the history keeps them: numbered as
+    // their panel shows them.
+    const stepsOf = (page) =>
+      page.evaluate(() =>
+        ExercitiiSteps.shown.map((s) => (s.number ? `${s.number}. ` : '\u2026 ') + s.text.trim()),
+      );
     await withPage(async (page) => {
       await typeText(page, '9\n3\n4\n');
+      const sumSteps = await stepsOf(page);
       await closeWindow(page);
       await newRun(page);
       // The credits: their smiling faces are not ASCII.
       await typeText(page, '25\n');
+      const creditsSteps = await stepsOf(page);
+      assert.deepEqual(sumSteps.slice(-2), [
+        '5. a = 3 nu este mai mare decât b = 4, deci programul scrie b.',
+        '6. Răspunsul scris de program: 4',
+      ]);
       const credits = kept(await screenRows(page));
       assert.equal(credits.length, 24);
       const headings = (await shownRuns(page)).map((r) => r.heading);
@@ -222,9 +234,9 @@ describe('"Salvează"', () => {
       assert.equal(download.suggestedFilename(), `exercitii-${today}.txt`);
       const bytes = fs.readFileSync(await download.path());
       const expected =
-        [headings[0], ...credits, NORMAL].join('\n') +
+        [headings[0], ...credits, 'Pașii rezolvării:', ...creditsSteps, NORMAL].join('\n') +
         '\n\n' +
-        [headings[1], ...sum, NORMAL].join('\n') +
+        [headings[1], ...sum, 'Pașii rezolvării:', ...sumSteps, NORMAL].join('\n') +
         '\n';
       assert.deepEqual(bytes, Buffer.from(expected, 'utf8'));
       // Valid UTF-8 without a byte order mark, the faces as U+263A; no line ends in a blank.
@@ -270,14 +282,8 @@ describe('on paper', () => {
     await withPage(async (page) => {
       await typeText(page, '6\n1\n-3\n2\n');
       await page.waitForFunction(() => !ExercitiiFigurePanel.pending);
-      // The steps of the solution, as their panel stands beside the figure.
-      await page.evaluate(() => {
-        const steps = document.createElement('section');
-        steps.id = 'pasi';
-        steps.className = 'steps';
-        steps.innerHTML = '<h2>Pașii rezolvării</h2><ol><li>Δ = b*b - 4*a*c = 1</li></ol>';
-        document.querySelector('#side-panel').after(steps);
-      });
+      // The steps of the solution, in their panel beside the figure.
+      assert.equal(await page.locator('#pasi li').count(), 10);
       await page.emulateMedia({ media: 'print' });
       const shown = (selector) =>
         page.evaluate(

@@ -6,6 +6,10 @@
 // makes an empty answer: "  07", "", "4.5" make `#raspunsuri=%20%2007,,4.5`. Opening such a link
 // types each answer into a new run, each followed by Enter.
 
+const { names } = require('./contract.js');
+
+const KEY = names('keys', 'enter', 'backspace', 'end_of_input');
+
 const PREFIX = 'raspunsuri=';
 // A link carries at most this many answers (choice 22 with 100 numbers takes 102) and a fragment
 // of at most this many characters, so that it stays a link that a message or a page can hold.
@@ -32,9 +36,9 @@ class Answers {
   keys(keys) {
     for (const key of keys) {
       if (this.ended || this.tooMany) return;
-      if (key === 'enter') this.endLine();
-      else if (key === 'backspace') this.line = [...this.line].slice(0, -1).join('');
-      else if (key === 'end_of_input') this.endInput();
+      if (key === KEY.enter) this.endLine();
+      else if (key === KEY.backspace) this.line = [...this.line].slice(0, -1).join('');
+      else if (key === KEY.end_of_input) this.endInput();
       else if (typeof key === 'number' && (key >= 32 || key === 9))
         this.add(String.fromCodePoint(key));
     }

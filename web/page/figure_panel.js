@@ -4,6 +4,9 @@
 // the more rarely the longer a drawing takes, so that a run that reads many numbers at once
 // spends most of its time running, not drawing.
 const TEXTS = require('./texts.js');
+const { names } = require('./contract.js');
+
+const KIND = names('event_kinds', 'prompt', 'value_read', 'read_failed');
 
 module.exports = (() => {
   // The figures' scripts are first run when a run has chosen an exercise, not while the page
@@ -35,7 +38,7 @@ module.exports = (() => {
     pending = false;
     const start = performance.now();
     // Before the choice has been read there is no figure.
-    const chosen = events.some((e) => e.kind === 'value_read' || e.kind === 'read_failed');
+    const chosen = events.some((e) => e.kind === KIND.value_read || e.kind === KIND.read_failed);
     const shown = chosen ? figures().render(figure, events, omitted) : false;
     if (!chosen) figure.textContent = '';
     panel.hidden = !shown;
@@ -61,9 +64,12 @@ module.exports = (() => {
   document.addEventListener('exercitii:console-events', (e) => {
     if (e.detail.run !== run) return;
     for (const event of e.detail.events) {
-      if (events.length < MAX_EVENTS || (event.kind !== 'prompt' && event.kind !== 'value_read')) {
+      if (
+        events.length < MAX_EVENTS ||
+        (event.kind !== KIND.prompt && event.kind !== KIND.value_read)
+      ) {
         events.push(event);
-      } else if (event.kind === 'value_read') {
+      } else if (event.kind === KIND.value_read) {
         omitted += 1;
       }
     }

@@ -81,10 +81,12 @@ module.exports = (() => {
     return rows.slice(first, last);
   }
 
-  // The steps of the solution, where the page shows them beside the figure.
+  // The steps of the solution, where the page shows them beside the figure, each with its number
+  // as the panel shows it ("12. ", or "… " for the count of the steps left out of a long run).
   function stepsShown() {
     const items = document.querySelectorAll('#pasi li');
-    return items.length ? [...items].map((li) => li.textContent.trim()) : undefined;
+    const mark = (li) => (li.classList.contains('steps-omitted') ? '\u2026 ' : `${li.value}. `);
+    return items.length ? [...items].map((li) => mark(li) + li.textContent.trim()) : undefined;
   }
 
   // Adds the run that is over, dropping the oldest past MAX_RUNS.
@@ -142,7 +144,7 @@ module.exports = (() => {
       const title = document.createElement('p');
       title.className = 'history-steps-title';
       title.textContent = TEXTS.history.steps;
-      const steps = document.createElement('ol');
+      const steps = document.createElement('ul');
       steps.className = 'history-steps';
       for (const s of run.steps) {
         const li = document.createElement('li');
@@ -200,7 +202,7 @@ module.exports = (() => {
   function text() {
     const blocks = shown().map((run) => {
       const lines = [heading(run), ...run.rows];
-      if (run.steps) lines.push(TEXTS.history.steps, ...run.steps.map((s, i) => `${i + 1}. ${s}`));
+      if (run.steps) lines.push(TEXTS.history.steps, ...run.steps);
       lines.push(run.ending);
       return lines.map((l) => l.replace(/\s+$/, '')).join('\n');
     });

@@ -1,11 +1,12 @@
 'use strict';
-// The page: the figure panel and the choice picker beside the window, the history below it, then
-// the first run of the program (whose compilation shell.html has begun), with the answers of the
-// link that opened the page where it carries some. The parts that other scripts and the page's
+// The page: the figure panel, the steps of the solution and the choice picker beside the window,
+// the history below it, then the first run of the program (whose compilation shell.html has
+// begun), with the answers of the link that opened the page where it carries some. The parts that other scripts and the page's
 // tests use are on `window`: ExercitiiPage (the runs), ExercitiiBeep, ExercitiiErrorBox,
-// ExercitiiFigurePanel and ExercitiiHistory.
+// ExercitiiFigurePanel, ExercitiiSteps and ExercitiiHistory.
 const { parseFragment } = require('./answers.js');
 const ExercitiiFigurePanel = require('./figure_panel.js');
+const ExercitiiSteps = require('./steps.js');
 const ExercitiiHistory = require('./history.js');
 const ExercitiiPage = require('./program.js');
 const ExercitiiBeep = require('./beep.js');
@@ -19,6 +20,7 @@ Object.assign(window, {
   ExercitiiBeep,
   ExercitiiErrorBox,
   ExercitiiFigurePanel,
+  ExercitiiSteps,
   ExercitiiHistory,
 });
 Picker.connect((choice) => ExercitiiPage.choose(choice));

@@ -6,6 +6,9 @@
 //
 // The lines are the program's: the menu that the first run writes, up to its prompt.
 const TEXTS = require('./texts.js');
+const { names } = require('./contract.js');
+
+const KIND = names('event_kinds', 'value_read', 'read_failed');
 
 const MENU_PROMPT = 'Ce doriti?=';
 // A menu line ends with its choice in parentheses: "...triungiului(1)".
@@ -74,7 +77,7 @@ module.exports = (() => {
   document.addEventListener('exercitii:window-shown', () => setTimeout(build, 0), { once: true });
   document.addEventListener('exercitii:console-events', (e) => {
     if (e.detail.run !== run || chosen) return;
-    if (e.detail.events.some((ev) => ev.kind === 'value_read' || ev.kind === 'read_failed')) {
+    if (e.detail.events.some((ev) => ev.kind === KIND.value_read || ev.kind === KIND.read_failed)) {
       chosen = true;
       enable(false);
     }

@@ -14,6 +14,9 @@
 //                                                              window as they were last shown,
 //                                                              the page's notice and the answers
 //                                                              that a link can carry (or null)
+//   'exercitii:steps'          detail: { run, contract, steps } the steps of the solution, once
+//                                                              the run has ended: [number, kind,
+//                                                              values] each (steps.js)
 //   'exercitii:run-end'        detail: { run, ending, status } the run has ended, its window closed
 // The output and the console events come in batches, in order: all that the run wrote and did
 // since the last batch, each time it is about to wait (for keys, or for the OK of a box) and when
@@ -23,10 +26,12 @@
 //
 // The values that the page and the program share (the codes of the keys, the endings, the kinds
 // of console events and their fields) are the program's: it hands them to the page at the start
-// of each run (`setContract`), named as its own enums name them, and a value that the page does
-// not know is an error of the page, thrown rather than passed over.
+// of each run (`setContract`), named as its own enums name them, with the exit statuses of the
+// endings; a value that the page does not know, and a name that the page uses and the program
+// does not have (contract.js), is an error of the page, thrown rather than passed over.
 /* global createExercitii */
 const { Answers } = require('./answers.js');
+const Contract = require('./contract.js');
 const ConsoleWindow = require('./window.js');
 const ExercitiiErrorBox = require('./error_box.js');
 const ExercitiiBeep = require('./beep.js');
@@ -36,10 +41,20 @@ const Speech = require('./speech.js');
 const TEXTS = require('./texts.js');
 
 module.exports = (() => {
-  // What the page says after each ending (texts.js), and the exit status that the terminal
-  // program gives.
+  const ENDING = Contract.names(
+    'endings',
+    'normal',
+    'real_fault',
+    'integer_divide_fault',
+    'output_error',
+    'input_error',
+  );
+  const EVENT = Contract.names('event_kinds', 'fault', 'value_read', 'read_failed');
+  const FAULT = Contract.names('faults', 'real');
+  const KEY = Contract.names('keys', 'enter');
+  // What the page says after each ending (texts.js), with the exit status that the terminal
+  // program gives, from the contract.
   const NOTICES = TEXTS.runs.endings;
-  const STATUS = { normal: 0, real_fault: 3, output_error: 1, input_error: 1 };
   // The program takes the keys waiting in slices of about this many milliseconds, drawing the
   // window and letting the page take events between them, so that a long paste shows how far
   // it has come.
@@ -76,6 +91,7 @@ module.exports = (() => {
   // Checks the program's contract against what the page knows of it, and keeps it.
   function contractOf(text) {
     const contract = JSON.parse(text);
+    Contract.check(contract);
     for (const ending of contract.endings) {
       if (!(ending in NOTICES))
         throw new Error(`the program has an ending "${ending}" that the page does not know`);
@@ -126,7 +142,7 @@ module.exports = (() => {
 
     keys(keys) {
       if (this.over) return;
-      if (keys.includes('enter')) this.enteredAt = performance.now();
+      if (keys.includes(KEY.enter)) this.enteredAt = performance.now();
       this.answers.keys(keys);
       this.queue.push(keys);
       this.resume();
@@ -207,7 +223,7 @@ module.exports = (() => {
         waitForKeys: () => this.waitForKeys(),
         draw: (text, row, column, title, created, spoken) => {
           this.flush();
-          if (this.over && this.ending !== 'normal') return;
+          if (this.over && this.ending !== ENDING.normal) return;
           Speech.say(spoken);
           this.window.draw(text, row, column, title, created);
           if (created) document.title = title;
@@ -220,6 +236,8 @@ module.exports = (() => {
         },
         output: (bytes) => this.outputs.push(bytes),
         event: (event) => this.event(this.named(event)),
+        steps: (json) =>
+          emit('steps', { run: this.number, contract: this.contract, steps: JSON.parse(json) }),
         beep: (count) => {
           for (let i = 0; i < count; i += 1) ExercitiiBeep.beep();
         },
@@ -241,8 +259,8 @@ module.exports = (() => {
     }
 
     event(event) {
-      if (event.kind === 'fault' && event.fault === 'real') this.faultText = event.text;
-      if (event.kind === 'value_read' || event.kind === 'read_failed') this.chosen = true;
+      if (event.kind === EVENT.fault && event.fault === FAULT.real) this.faultText = event.text;
+      if (event.kind === EVENT.value_read || event.kind === EVENT.read_failed) this.chosen = true;
       this.events.push(event);
     }
 
@@ -308,7 +326,7 @@ module.exports = (() => {
       this.over = true;
       this.ending = ending;
       this.isOver(ending);
-      if (ending === 'normal') {
+      if (ending === ENDING.normal) {
         // The window stays with its text, titled "(Inactive ...)", until it is closed; the end
         // is said too.
         this.window.deactivate();
@@ -330,11 +348,18 @@ module.exports = (() => {
       this.ended(ending);
     }
 
+    // The exit status that the terminal program gives for `ending`, from the contract, or null.
+    status(ending) {
+      const statuses = this.contract ? this.contract.exit_statuses : {};
+      return ending in statuses ? statuses[ending] : null;
+    }
+
     // What the page says of the run's ending; after a real fault it names the report.
     notice(ending) {
-      if (ending !== 'real_fault' || !this.faultText) return NOTICES[ending];
+      const status = this.status(ending);
+      if (ending !== ENDING.real_fault || !this.faultText) return NOTICES[ending](status);
       const report = this.faultText.trim();
-      return TEXTS.runs.realFault(TEXTS.runs.realFaults[report], report);
+      return TEXTS.runs.realFault(TEXTS.runs.realFaults[report], report, status);
     }
 
     // The run is over: its window, as last shown, and its ending go to whoever keeps them.
@@ -342,7 +367,7 @@ module.exports = (() => {
       emit('run-over', {
         run: this.number,
         ending,
-        status: ending in STATUS ? STATUS[ending] : null,
+        status: this.status(ending),
         rows: this.window.rowTexts.map((r) => r || ''),
         notice: this.notice(ending),
         answers: this.answers.shared(),
@@ -353,7 +378,7 @@ module.exports = (() => {
       this.module = null;
       this.wake = null;
       document.title = 'exercitii';
-      const status = ending in STATUS ? STATUS[ending] : null;
+      const status = this.status(ending);
       history.push({ run: this.number, ending, status });
       emit('run-end', { run: this.number, ending, status });
       noticeText.textContent = this.notice(ending);

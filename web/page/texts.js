@@ -67,16 +67,20 @@ const TEXTS = {
 
   runs: {
     newRun: 'Rulare nouă',
-    // What the page says after each ending, and the exit status that the terminal program gives.
+    // What the page says after each ending, with the exit status that the terminal program
+    // gives (the program's contract hands it over).
     endings: {
-      normal: 'Rularea s-a încheiat normal (starea 0).',
-      real_fault: 'Rularea s-a oprit după o eroare de calcul cu numere reale (starea 3).',
-      integer_divide_fault:
+      normal: (status) => `Rularea s-a încheiat normal (starea ${status}).`,
+      real_fault: (status) =>
+        `Rularea s-a oprit după o eroare de calcul cu numere reale (starea ${status}).`,
+      integer_divide_fault: () =>
         'Programul a fost oprit de o împărțire întreagă imposibilă (împărțitor 0 sau cât prea mare).',
-      output_error: 'Rularea s-a oprit: fereastra nu a putut fi scrisă (starea 1).',
-      input_error: 'Rularea s-a oprit: tastatura nu a putut fi citită (starea 1).',
-      closed: 'Fereastra a fost închisă în timpul rulării; programul a fost oprit.',
-      stopped: 'Programul a fost oprit de o eroare neașteptată.',
+      output_error: (status) =>
+        `Rularea s-a oprit: fereastra nu a putut fi scrisă (starea ${status}).`,
+      input_error: (status) =>
+        `Rularea s-a oprit: tastatura nu a putut fi citită (starea ${status}).`,
+      closed: () => 'Fereastra a fost închisă în timpul rulării; programul a fost oprit.',
+      stopped: () => 'Programul a fost oprit de o eroare neașteptată.',
     },
     // The reports of the real faults that end a run, in Romanian.
     realFaults: {
@@ -85,10 +89,10 @@ const TEXTS = {
       'Floating Point: Invalid': 'o operație fără rezultat',
     },
     // After a real fault the notice names the report it ended with.
-    realFault: (name, report) =>
+    realFault: (name, report, status) =>
       name
-        ? `Rularea s-a oprit după o eroare de calcul cu numere reale, ${name} („${report}”, starea 3).`
-        : `Rularea s-a oprit după eroarea de calcul cu numere reale „${report}” (starea 3).`,
+        ? `Rularea s-a oprit după o eroare de calcul cu numere reale, ${name} („${report}”, starea ${status}).`
+        : `Rularea s-a oprit după eroarea de calcul cu numere reale „${report}” (starea ${status}).`,
   },
 
   figure: {

@@ -14,6 +14,9 @@
 // byte is typed with Ctrl+I, as on a terminal, and a tab in pasted text is typed as it stands.
 // The program reads no byte for Tab or Escape.
 const TEXTS = require('./texts.js');
+const { names } = require('./contract.js');
+
+const KEY = names('keys', 'backspace', 'enter', 'end_of_input');
 
 let windows = 0;
 
@@ -140,11 +143,11 @@ class ConsoleWindow {
     const tools = element('div', 'console-tools');
     tools.hidden = true;
     this.endKey = this.button(TEXTS.endKey(MAC), TEXTS.window.endButtonLabel(MAC), () => {
-      this.send(['end_of_input']);
+      this.send([KEY.end_of_input]);
       this.focus();
     });
     this.enterKey = this.button('Enter', TEXTS.window.enterButtonLabel, () => {
-      this.send(['enter']);
+      this.send([KEY.enter]);
       this.focus();
     });
     this.file = document.createElement('input');
@@ -215,9 +218,9 @@ class ConsoleWindow {
       if (type === 'insertText' || type === 'insertReplacementText') {
         this.typeText(event.data || '');
       } else if (type === 'insertLineBreak' || type === 'insertParagraph') {
-        this.send(['enter']);
+        this.send([KEY.enter]);
       } else if (type === 'deleteContentBackward') {
-        this.send(['backspace']);
+        this.send([KEY.backspace]);
       }
     });
     this.keys.addEventListener('input', () => {
@@ -251,7 +254,7 @@ class ConsoleWindow {
     if (event.ctrlKey || event.metaKey) {
       const letter = key.toLowerCase();
       if (letter === 'z') {
-        keys = ['end_of_input'];
+        keys = [KEY.end_of_input];
       } else if (letter === 'a') {
         event.preventDefault();
         this.selectRows();
@@ -260,9 +263,9 @@ class ConsoleWindow {
         keys = [9];
       }
     } else if (key === 'Backspace') {
-      keys = ['backspace'];
+      keys = [KEY.backspace];
     } else if (key === 'Enter') {
-      keys = ['enter'];
+      keys = [KEY.enter];
     } else if ([...key].length === 1) {
       if (!this.hintFor(key)) {
         event.preventDefault();
@@ -316,8 +319,8 @@ class ConsoleWindow {
   send(keys) {
     if (!this.active || keys.length === 0) return;
     for (const key of keys) {
-      if (key === 'enter') this.line = '';
-      else if (key === 'backspace') this.line = this.line.slice(0, -1);
+      if (key === KEY.enter) this.line = '';
+      else if (key === KEY.backspace) this.line = this.line.slice(0, -1);
       else if (typeof key === 'number') this.line += String.fromCodePoint(key);
     }
     this.onKeys(keys);

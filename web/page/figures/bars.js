@@ -6,6 +6,9 @@ const { COLOURS } = require('./palette.js');
 const { plot } = require('./plot.js');
 const { frame, waiting } = require('./frame.js');
 const { counted } = require('../texts.js');
+const { names } = require('../contract.js');
+
+const KIND = names('event_kinds', 'prompt', 'number_written');
 
 // The array of the exercise holds 100 numbers.
 const MAX_BARS = 100;
@@ -18,14 +21,14 @@ function barsData(run) {
   const n = Math.max(0, Math.min(MAX_BARS, run.reads[0].value));
   let lastPrompt = -1;
   run.order.forEach((e, i) => {
-    if (e.kind === 'prompt') lastPrompt = i;
+    if (e.kind === KIND.prompt) lastPrompt = i;
   });
   return {
     n,
     before: run.reads.slice(1, 1 + n).map((r) => r.value),
     after: run.order
       .slice(lastPrompt + 1)
-      .filter((e) => e.kind === 'number_written' && n > 0)
+      .filter((e) => e.kind === KIND.number_written && n > 0)
       .map((e) => e.value)
       .slice(0, MAX_BARS),
   };

@@ -5,6 +5,9 @@ const { el } = require('./svg.js');
 const { COLOURS, TEXT, MARK } = require('./palette.js');
 const { WIDTH, PLOT, X_NAME_Y } = require('./plot.js');
 const { layOut } = require('./layout.js');
+const { names } = require('../contract.js');
+
+const FAULT = names('faults', 'integer_divide', 'sqrt_domain');
 
 // The height of a row of the legend.
 const ROW = 15;
@@ -139,8 +142,8 @@ function frame(kind, title, body, legend, notes, run, { summary, partial } = {})
 }
 
 function faultMark(fault) {
-  if (fault.fault === 'integer_divide') return 'Eroare: împărțire întreagă imposibilă';
-  if (fault.fault === 'sqrt_domain')
+  if (fault.fault === FAULT.integer_divide) return 'Eroare: împărțire întreagă imposibilă';
+  if (fault.fault === FAULT.sqrt_domain)
     return `Eroare: ${fault.text.trim()} (radical din număr negativ)`;
   return `Eroare: ${fault.text.trim()}`;
 }
