@@ -16,8 +16,8 @@ WEB_TESTS ?= 1
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all build run test test-tools soft-test asan-test asan-soft-test aarch64-test s390x-test \
-        verify-extended verify-series recorder cases replayer-aarch64 replayer-s390x replayer-web \
-        replay replay-aarch64 replay-s390x replay-web replay-long replay-long-aarch64 \
+        verify-extended verify-series verify-reader recorder cases replayer-aarch64 replayer-s390x \
+        replayer-web replay replay-aarch64 replay-s390x replay-web replay-long replay-long-aarch64 \
         replay-long-s390x replay-long-web install uninstall package dist start-time web web-test \
         web-compare clean
 
@@ -115,6 +115,18 @@ verify-series:
 	@$(call configure,soft,build-soft,)
 	cmake --build --preset soft -j $(JOBS) --target exercitii_verify_series
 	./build-soft/verify/exercitii_verify_series all $(VERIFY_THREADS)
+
+# The reader of reals against the rule done step by step: every class of input, and 10^8
+# generated numbers (VERIFY_READER_NUMBERS), with the x87 unit and with the software format (the
+# suite runs a quick form of the same check).
+VERIFY_READER_NUMBERS ?= 100000000
+verify-reader:
+	@$(configure_release)
+	cmake --build --preset release -j $(JOBS) --target exercitii_verify_reader
+	./build/verify/exercitii_verify_reader all $(VERIFY_READER_NUMBERS) $(VERIFY_THREADS)
+	@$(call configure,soft,build-soft,)
+	cmake --build --preset soft -j $(JOBS) --target exercitii_verify_reader
+	./build-soft/verify/exercitii_verify_reader all $(VERIFY_READER_NUMBERS) $(VERIFY_THREADS)
 
 # The cases of the differential check that the x87 unit made, replayed by the software format of
 # the builds for other processors (REPLAY_BUILDS): 64-bit ARM and s390x under qemu-user, and

@@ -27,6 +27,10 @@ const browser = Object.fromEntries(
     'console',
     'HTMLElement',
     'MessageChannel',
+    'DecompressionStream',
+    'Response',
+    'URL',
+    'localStorage',
   ].map((name) => [name, 'readonly']),
 );
 const node = Object.fromEntries(
@@ -39,6 +43,7 @@ const node = Object.fromEntries(
     '__dirname',
     'performance',
     'URL',
+    'TextDecoder',
   ].map((name) => [name, 'readonly']),
 );
 // What the page's own scripts put on `window`, which the browser tests read in the page.
@@ -49,6 +54,9 @@ const page = Object.fromEntries(
     'ExercitiiBeep',
     'ExercitiiErrorBox',
     'ExercitiiFigurePanel',
+    'ExercitiiSteps',
+    'ExercitiiHistory',
+    'Navigator',
     'AudioContext',
     'axe',
   ].map((name) => [name, 'readonly']),
@@ -77,7 +85,12 @@ export default [
     languageOptions: { sourceType: 'script', globals: browser },
   },
   {
-    files: ['tests/figures_test.js', 'tests/web/**/*.cjs'],
+    // The page's assembly, run by node in the build.
+    files: ['web/page/assemble.mjs', 'web/page/minify.mjs'],
+    languageOptions: { sourceType: 'module', globals: node },
+  },
+  {
+    files: ['tests/web/**/*.cjs'],
     languageOptions: { sourceType: 'commonjs', globals: node },
   },
   {

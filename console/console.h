@@ -10,9 +10,12 @@
 #include "console/events.h"
 #include "numbers/faults.h"
 #include "numbers/integers.h"
+#include "numbers/number_reader.h"
 #include "numbers/reals.h"
 
 namespace exercitii {
+
+enum class ReadStatus;  // numbers/number_reader.h
 
 // Where the bytes of the console input come from.
 class InputStream {
@@ -79,6 +82,10 @@ class Console {
 
   bool failed() const { return failed_; }
 
+  // Whether an observer follows the run: a step that costs something to prepare is prepared only
+  // then.
+  bool observed() const { return observer_ != nullptr; }
+
   // Shows everything written so far.
   void flush();
   // Shows a report and waits for its acknowledgement, with everything written before it shown.
@@ -93,18 +100,34 @@ class Console {
     observer_ = observer;
     row_.clear();
     lead_.clear();
+    written_.clear();
   }
 
-  // The byte source the parsers read from: the next byte, or -1 at the end of input.
-  int peek() {
-    if (pos_ < input_.size()) return static_cast<unsigned char>(input_[pos_]);
-    return peek_after_refill();
+  // Announces a step of the solution to the observer, its values as the step's text names them
+  // (steps.h). Without an observer it does nothing: the values are not even written out, and the
+  // work of the step stays out of the code of the computation it stands beside.
+  template <StepKind K, class... Values>
+  void step(const Values&... values) {
+    static_assert(placeholders_of(row_of(K).text).count == sizeof...(Values),
+                  "a step takes one value for each placeholder of its text");
+    if (observer_ != nullptr) [[unlikely]]
+      announce<K>(values...);
   }
-  void take() { ++pos_; }
+
+  // With an observer: what was written since the last read, as a pupil sees it (the glyph of
+  // each byte that is not a line break, a tab or a printable character); empty without one. After
+  // the last read of a run, it is the answer.
+  std::string written_since_read() const;
+
+  // The byte source the parsers read from (see `detail::Cursor`): the bytes of the input at hand,
+  // the next ones once those are taken, and where the read stopped.
+  detail::ByteWindow window() const {
+    return {input_.data() + pos_, input_.data() + input_.size()};
+  }
+  detail::ByteWindow refill();
+  void take_to(const char* next) { pos_ = static_cast<std::size_t>(next - input_.data()); }
 
  private:
-  int peek_after_refill();
-
   InputStream& in_;
   OutputStream& out_;
   ErrorBox& box_;
@@ -116,16 +139,44 @@ class Console {
 
   // The events, for an observer; nothing of this runs without one.
   void notify(ConsoleEvent event);
+  template <StepKind K, class... Values>
+  [[gnu::noinline, gnu::cold]] void announce(Values... values) {
+    Step announced{K, {}, 0};
+    announced.values.reserve(sizeof...(Values));
+    (announced.values.emplace_back(values), ...);
+    observer_->on_step(std::move(announced));
+  }
   void write_number(ConsoleEvent event);
   // Sets the failed state.
   void fail();
   void note_written(std::string_view bytes);
   void note_read_start();
+  // The three reads, with (kTold) or without what they tell an observer.
+  template <bool kTold>
+  void read_int16(Int16& v);
+  template <bool kTold>
+  void read_int32(Int32& v);
+  template <bool kTold>
+  void read_single(Single& x);
+  // The steps of a read: what was typed, how it was taken and stored, or why the read failed.
+  void begin_capture();
+  std::string end_capture(int& next);
+  void tell_integer_read(Int32 value, const Int16* kept);
+  void tell_real_read(Single x);
+  void tell_failed_read(ReadStatus status, bool zeroed, StepValue kept);
   ConsoleObserver* observer_ = nullptr;
   // What was written since the last line break or read: the prompt of the next read.
   std::string row_;
   // What was written on the row since the last event: the literal in front of a number.
   std::string lead_;
+  // What was written since the last read, for the answer; and the prompt of the read under way.
+  std::string written_;
+  std::string prompt_;
+  // The bytes that the read under way has taken from the input filled before the current one,
+  // and where in the current input it started; only while `capturing_`.
+  std::string taken_;
+  std::size_t taken_from_ = 0;
+  bool capturing_ = false;
 };
 
 }  // namespace exercitii

@@ -108,13 +108,26 @@ inline Ext operator-(Ext x, Ext y) {
 inline Ext operator*(Ext x, Ext y) {
   return detail::checked(x.hardware() * y.hardware(), x, y);
 }
-// The division by zero is told from the operands; 0/0 is the invalid operation, found by the
-// check of the result.
+namespace detail {
+
+// The slow half of the division's check: a finite nonzero dividend over zero, whose quotient is
+// an infinity, is the division by zero; every other quotient that is no finite number is checked
+// as the other operations' results are (0/0 is the invalid operation).
+inline Ext checked_quotient(long double result, Ext x, Ext y) {
+  if (y.hardware() == 0.0L && x.is_finite() && !x.is_zero())
+    raise_fault(RealFaultKind::divide_by_zero);
+  return checked_special(result, x, y);
+}
+
+}  // namespace detail
+
+// A finite quotient needs no further test, as for the other operations; the division by zero is
+// told from the operands only when the quotient is not finite, which it then always is.
 inline Ext operator/(Ext x, Ext y) {
-  if (y.hardware() == 0.0L && x.is_finite() && !x.is_zero()) [[unlikely]] {
-    throw RealFault(RealFaultKind::divide_by_zero);
-  }
-  return detail::checked(x.hardware() / y.hardware(), x, y);
+  const long double result = x.hardware() / y.hardware();
+  if (__builtin_fabsl(result) <= __LDBL_MAX__) [[likely]]
+    return Ext(result);
+  return detail::checked_quotient(result, x, y);
 }
 inline Ext operator-(Ext x) {
   return Ext(-x.hardware());
@@ -149,11 +162,14 @@ inline bool operator>=(Ext x, Ext y) {
 // quiet; no fault is thrown for it here (see reals.h).
 inline Single store(Ext x) {
   spend_work();
-  const auto rounded = static_cast<float>(x.hardware());
-  if (std::isinf(rounded) && x.is_finite()) [[unlikely]] {
+  // A finite value rounds to an infinity exactly when its magnitude reaches the halfway point
+  // between the largest single, 2^128 - 2^104, and 2^128: a tie there goes to the even 2^128.
+  // Told on the unit before the store, so that the single goes straight to memory.
+  constexpr long double kOverflowsSingle = 0x1p128L - 0x1p103L;
+  if (__builtin_fabsl(x.hardware()) >= kOverflowsSingle && x.is_finite()) [[unlikely]] {
     throw RealFault(RealFaultKind::overflow);
   }
-  return Single::from_float(rounded);
+  return Single::from_float(static_cast<float>(x.hardware()));
 }
 
 inline Ext round_to_double(Ext x) {

@@ -4,15 +4,18 @@
 #include <cstdint>
 #include <optional>
 
-#include "numbers/real_format.h"
+#include "numbers/power_of_ten.h"
 
 namespace exercitii::detail {
 
-Ext scale_by_power_of_ten(Ext v, std::int64_t e) {
+Ext scale_by_any_power_of_ten(Ext v, std::int64_t e) {
   // Exponents at the edge of the extended range are brought in by 10^2466 first, so that
   // subnormal extended values can still come out of the division below. 2466 = 4932 / 2, half
   // the largest decimal exponent of the extended range: 10^2466, and the 10^-e left for every e
   // from -7397 (= -4931 - 2466) to -4931, lie within the range.
+  // 4932 and 4931 come from 16384 * log10(2) = 4932.07, the extended range in decimal: 10^4932
+  // is the largest power of ten within it (its largest value is about 1.19e4932), and 10^-4931
+  // the smallest normal one (its smallest normal value is about 3.36e-4932).
   constexpr std::int64_t kLowest = -4931;
   constexpr std::int64_t kHighest = 4932;
   constexpr std::int32_t kFirstStep = 2466;
@@ -31,19 +34,13 @@ Ext scale_by_power_of_ten(Ext v, std::int64_t e) {
   return product ? *product : largest_double;
 }
 
-bool Mantissa::add_rounded_digit(int c) {
-  if (exact_) {
-    v_ = Ext::from_whole(whole_);
-    exact_ = false;
-  }
-  return detail::add_digit(v_, c);
-}
-
-Single clamp_to_single(Ext v) {
-  // One comparison of the magnitude for both ends of the range.
-  constexpr Ext largest = Single::largest();
-  if (abs(v) > largest) return v.sign_bit() ? Single::from_float(-FLT_MAX) : Single::largest();
-  return store(v);
+bool add_rounded_digit(Ext& v, int c) {
+  const std::optional<Ext> tens = finite_product(v, 10);
+  if (!tens) return false;
+  const std::optional<Ext> next = finite_sum(*tens, c - '0');
+  if (!next) return false;
+  v = *next;
+  return true;
 }
 
 }  // namespace exercitii::detail

@@ -1,12 +1,16 @@
 // The syntax of the numbers read from the console: integers with their base told by a leading
 // "0x" or "0", and reals with an optional point and exponent. The parsers take bytes from any
-// source that can show the next byte and take it, so the console and a caller's own buffer share
-// one implementation.
+// source that shows the bytes it has at hand (see `detail::Cursor`), so the console and a
+// caller's own buffer share one implementation.
 #pragma once
 
+#include <bit>
+#include <cfloat>
+#include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <cstring>
 
+#include "numbers/power_of_ten.h"
 #include "numbers/reals.h"
 
 namespace exercitii {
@@ -43,9 +47,51 @@ constexpr int digit_value(int c, std::uint32_t base) {
   return v >= 0 && static_cast<std::uint32_t>(v) < base ? v : -1;
 }
 
+// The bytes at hand that a parser has not taken yet: [next, end).
+struct ByteWindow {
+  const char* next;
+  const char* end;
+};
+
+// A parser's view of its source: the window of bytes at hand, which the parser scans in
+// registers, the source asked for more only once every byte of the window is taken. A source has
+//   `ByteWindow window()`: the bytes at hand not yet taken, perhaps none;
+//   `ByteWindow refill()`: called once every byte of the window is taken: the next bytes,
+//     waiting for them if need be, or an empty window at the end of the input;
+//   `void take_to(const char* next)`: the parser stopped before `next`, in its last window.
+template <class Source>
+class Cursor {
+ public:
+  explicit Cursor(Source& source) : source_(source), window_(source.window()) {}
+  Cursor(const Cursor&) = delete;
+  Cursor& operator=(const Cursor&) = delete;
+
+  // The next byte, or -1 at the end of the input.
+  [[gnu::always_inline]] int peek() {
+    if (window_.next != window_.end) [[likely]]
+      return static_cast<unsigned char>(*window_.next);
+    window_ = source_.refill();
+    return window_.next != window_.end ? static_cast<unsigned char>(*window_.next) : -1;
+  }
+  void take() { ++window_.next; }
+
+  // The bytes at hand, for a scan of several at once; `take(n)` takes n of them.
+  const char* next() const { return window_.next; }
+  std::size_t at_hand() const { return static_cast<std::size_t>(window_.end - window_.next); }
+  void take(std::size_t n) { window_.next += n; }
+
+  // Tells the source where the parser stopped. Not done when a refill throws: the source then
+  // keeps the state that its refill left.
+  void done() { source_.take_to(window_.next); }
+
+ private:
+  Source& source_;
+  ByteWindow window_;
+};
+
 // Skips blanks; false when the input ends first.
 template <class Source>
-bool skip_blanks(Source& in) {
+[[gnu::always_inline]] inline bool skip_blanks(Cursor<Source>& in) {
   for (;;) {
     const int c = in.peek();
     if (c < 0) return false;
@@ -55,55 +101,155 @@ bool skip_blanks(Source& in) {
 }
 
 // The value of a real whose mantissa digits gave `v` and whose decimal exponent is `e`, scaled
-// as the console does it: by 10^2466 first for very small exponents (2466 = 4932 / 2, see the
-// definition), to zero below the extended range, to the largest double above it.
-Ext scale_by_power_of_ten(Ext v, std::int64_t e);
+// as the console does it: by 10^2466 first for very small exponents, to zero below the extended
+// range, to the largest double above it (see number_reader.cpp).
+Ext scale_by_any_power_of_ten(Ext v, std::int64_t e);
+
+// The same for every e, with the common ones in line, far from either end of the range: a whole
+// number as it is, and decimals alone, a division by a power of ten that is exact.
+[[gnu::always_inline]] inline Ext scale_by_power_of_ten(Ext v, std::int64_t e) {
+  if (e < 0 && e >= -kLargestExactPowerOfTen) [[likely]]
+    return v / kExactPowersOfTen[static_cast<std::size_t>(-e)];
+  if (e == 0) return v;
+  return scale_by_any_power_of_ten(v, e);
+}
 
 // The store at the end of a real read: values beyond the single range are clamped to its
-// largest value, so no infinity is ever read.
-Single clamp_to_single(Ext v);
+// largest value, so no infinity is ever read. One comparison of the magnitude for both ends.
+[[gnu::always_inline]] inline Single clamp_to_single(Ext v) {
+  constexpr Ext largest = Single::largest();
+  if (abs(v) > largest) [[unlikely]]
+    return v.sign_bit() ? Single::from_float(-FLT_MAX) : Single::largest();
+  return store(v);
+}
 
 // v = v * 10 + digit, each step rounded to extended precision. Past about 4932 digits that would
 // leave the extended range; such a digit cannot change the value any more and is dropped, and
-// false tells the caller to account for it in the decimal exponent instead.
-inline bool add_digit(Ext& v, int c) {
-  const std::optional<Ext> tens = finite_product(v, 10);
-  if (!tens) return false;
-  const std::optional<Ext> next = finite_sum(*tens, c - '0');
-  if (!next) return false;
-  v = *next;
-  return true;
+// false tells the caller to account for it in the decimal exponent instead. Out of line, with v
+// in memory: the x87 unit's stack then carries nothing through the loops over the digits.
+bool add_rounded_digit(Ext& v, int c);
+
+// The digits at the start of 8 bytes, and their value as a whole number.
+struct DigitRun {
+  std::size_t count;
+  std::uint64_t value;
+};
+
+// The 8 bytes from `p` as one number, the first byte lowest, on any processor.
+inline std::uint64_t load_8_bytes(const char* p) {
+  std::uint64_t w = 0;
+  std::memcpy(&w, p, sizeof w);
+  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+  return w;
 }
 
-// The mantissa digits of a real as they are read. While v * 10 + digit stays below 2^64 every
-// step is exact in extended precision, so the digits are gathered in a 64-bit integer and give
-// the same value as the rounded steps; from there on each step is the extended one.
-class Mantissa {
- public:
-  bool add_digit(int c) {
-    const auto digit = static_cast<std::uint64_t>(c - '0');
-    if (exact_ && whole_ <= (UINT64_MAX - digit) / 10) [[likely]] {
-      whole_ = whole_ * 10 + digit;
-      return true;
+// The leading digits of the 8 bytes `w` (the first byte lowest) and their value, in a few
+// operations on all 8 at once.
+constexpr DigitRun leading_digits(std::uint64_t w) {
+  // Each digit byte becomes its value, 0 to 9. A byte is no digit when its high half is nonzero,
+  // or when adding 6 makes it so (10 to 15); a carry out of a byte of 0xFA or more, itself no
+  // digit, only reaches the bytes after it, which no longer count.
+  const std::uint64_t x = w ^ 0x3030303030303030U;
+  const std::uint64_t not_digit = (x | (x + 0x0606060606060606U)) & 0xF0F0F0F0F0F0F0F0U;
+  const auto count = static_cast<std::size_t>(not_digit == 0 ? 8 : std::countr_zero(not_digit) / 8);
+  if (count == 0) return {0, 0};
+  // The digits moved to the top bytes, zeros before them, then combined in pairs, fours and
+  // eights: 2561 = 10 * 2^8 + 1, 6553601 = 100 * 2^16 + 1, 42949672960001 = 10^4 * 2^32 + 1,
+  // each product making ten (a hundred, ten thousand) times the earlier digits plus the later.
+  std::uint64_t d = x << (8 * (8 - count));
+  d = (d * 2561) >> 8;
+  d = ((d & 0x00FF00FF00FF00FFU) * 6553601) >> 16;
+  d = ((d & 0x0000FFFF0000FFFFU) * 42949672960001U) >> 32;
+  return {count, d};
+}
+
+// The mantissa of a real gives the value v of the rule: v = v * 10 + digit for every digit,
+// before the point and after it, each operation rounded to extended precision. While v stays
+// below 2^64 each step is exact, as a whole number below 2^64 fits the 64-bit significand, so
+// neither the product nor the sum rounds: v is the digits' whole number, and widening that whole
+// number once gives the same bits. So the digits are gathered in a 64-bit integer, and from the
+// first that would take it past 2^64 - 1 on, each step is the rule's rounded one.
+
+// The digits that stand next in `in`, added to `whole` while it stays below 2^64: eight bytes at a
+// time while eight are at hand, else one by one. A run of digits is added at once when the whole
+// number after it is below 2^64, and so is every one before it, each the next one's head. False
+// when it stops before the digit that would take `whole` past 2^64 - 1. Each digit after the
+// point lowers the decimal exponent `e` by one.
+template <class Source>
+[[gnu::always_inline]] inline bool take_whole_digits(Cursor<Source>& in, std::uint64_t& whole,
+                                                     bool after_point, std::int64_t& e,
+                                                     bool& any_digit) {
+  static constexpr std::uint64_t kTens[] = {1,      10,      100,      1000,     10000,
+                                            100000, 1000000, 10000000, 100000000};
+  for (;;) {
+    std::uint64_t next = 0;
+    if (in.at_hand() >= 8) {
+      const DigitRun run = leading_digits(load_8_bytes(in.next()));
+      if (run.count == 0) return true;
+      if (!__builtin_mul_overflow(whole, kTens[run.count], &next) &&
+          !__builtin_add_overflow(next, run.value, &next)) [[likely]] {
+        whole = next;
+        in.take(run.count);
+        any_digit = true;
+        if (after_point) e -= static_cast<std::int64_t>(run.count);
+        if (run.count < 8) return true;
+        continue;
+      }
     }
-    return add_rounded_digit(c);
+    const int c = in.peek();
+    if (!is_digit(c)) return true;
+    if (__builtin_mul_overflow(whole, 10U, &next) ||
+        __builtin_add_overflow(next, static_cast<std::uint64_t>(c - '0'), &next)) {
+      return false;
+    }
+    whole = next;
+    in.take();
+    any_digit = true;
+    if (after_point) e -= 1;
   }
-  Ext value() const { return exact_ ? Ext::from_whole(whole_) : v_; }
+}
 
- private:
-  // The digits from the twentieth or so on, each step rounded; apart, so that the digits before
-  // them, nearly all that are ever typed, cost an integer step each, in line.
-  bool add_rounded_digit(int c);
+// The rest of a mantissa whose whole number `whole` the next digit would take past 2^64 - 1:
+// from that digit on, each step is the rounded one (see `add_rounded_digit`), and the point may
+// still follow. A digit dropped before the point raises `e` by one, one kept after it lowers it.
+template <class Source>
+[[gnu::always_inline]] inline Ext take_rounded_digits(Cursor<Source>& in, std::uint64_t whole,
+                                                      bool after_point, std::int64_t& e) {
+  Ext v = Ext::from_whole(whole);
+  for (;;) {
+    int c = 0;
+    while (is_digit(c = in.peek())) {
+      in.take();
+      const bool kept = add_rounded_digit(v, c);
+      if (after_point && kept) e -= 1;
+      if (!after_point && !kept) e += 1;
+    }
+    if (after_point || c != '.') return v;
+    in.take();
+    after_point = true;
+  }
+}
 
-  std::uint64_t whole_ = 0;
-  bool exact_ = true;
-  Ext v_;
-};
+// The mantissa: digits, then optionally "." and more digits, the "." taken even when no digit
+// follows it. Its value v, the decimal exponent that its digits after the point give, and whether
+// there is any digit at all.
+template <class Source>
+[[gnu::always_inline]] inline Ext take_mantissa(Cursor<Source>& in, std::int64_t& e,
+                                                bool& any_digit) {
+  std::uint64_t whole = 0;
+  if (!take_whole_digits(in, whole, false, e, any_digit)) [[unlikely]]
+    return take_rounded_digits(in, whole, false, e);
+  if (in.peek() != '.') return Ext::from_whole(whole);
+  in.take();
+  if (!take_whole_digits(in, whole, true, e, any_digit)) [[unlikely]]
+    return take_rounded_digits(in, whole, true, e);
+  return Ext::from_whole(whole);
+}
 
 // Skips the blanks before a number and takes its sign, if any; false when the input ends among
 // the blanks.
 template <class Source>
-bool start_number(Source& in, bool& negative) {
+[[gnu::always_inline]] inline bool start_number(Cursor<Source>& in, bool& negative) {
   if (!skip_blanks(in)) return false;
   const int c = in.peek();
   negative = c == '-';
@@ -111,17 +257,11 @@ bool start_number(Source& in, bool& negative) {
   return true;
 }
 
-}  // namespace detail
-
-// Input: bytes from `in`, starting where the previous read stopped. Output: the 32-bit value of
-// an integer, with the base detected from its first characters and the digits accumulated modulo
-// 2^32. The first byte that is not part of the number stays in `in`. With no digit where one is
-// required the status is `no_number` and the value 0; the bytes already taken stay taken.
 template <class Source>
-Parsed<Int32> parse_integer(Source& in) {
+[[gnu::always_inline]] inline Parsed<Int32> parse_integer_at(Cursor<Source>& in) {
   Parsed<Int32> result;
   bool negative = false;
-  if (!detail::start_number(in, negative)) {
+  if (!start_number(in, negative)) {
     result.status = ReadStatus::end_of_input;
     return result;
   }
@@ -143,7 +283,7 @@ Parsed<Int32> parse_integer(Source& in) {
   std::uint32_t value = 0;
   bool any_digit = false;
   for (;;) {
-    const int digit = detail::digit_value(in.peek(), base);
+    const int digit = digit_value(in.peek(), base);
     if (digit < 0) break;
     in.take();
     value = value * base + static_cast<std::uint32_t>(digit);
@@ -156,35 +296,20 @@ Parsed<Int32> parse_integer(Source& in) {
   return result;
 }
 
-// Input: bytes from `in`. Output: a real with an optional sign, digits with an optional point,
-// and an optional exponent, accumulated in extended precision and rounded once to a single real.
-// A mantissa without digits, or an exponent letter without digits, is `no_number`.
-template <class Source>
-Parsed<Single> parse_real(Source& in) {
-  Parsed<Single> result;
+// The real that the bytes give, `finish(v)` of its value v before it is stored (its mantissa
+// scaled and signed, in extended precision), or the read's failure. The value goes straight to
+// `finish`, never through memory: the store for a read, the value itself for its proof.
+template <class Source, class Finish>
+[[gnu::always_inline]] inline auto parse_real_then(Cursor<Source>& in, Finish finish)
+    -> Parsed<decltype(finish(Ext()))> {
+  using Value = decltype(finish(Ext()));
   bool negative = false;
-  if (!detail::start_number(in, negative)) {
-    result.status = ReadStatus::end_of_input;
-    return result;
-  }
-  int c = 0;
-  detail::Mantissa v;
+  if (!start_number(in, negative)) return {ReadStatus::end_of_input, Value()};
   std::int64_t e = 0;
   bool any_digit = false;
-  while (detail::is_digit(c = in.peek())) {
-    in.take();
-    if (!v.add_digit(c)) e += 1;
-    any_digit = true;
-  }
-  if (c == '.') {
-    in.take();
-    while (detail::is_digit(c = in.peek())) {
-      in.take();
-      if (v.add_digit(c)) e -= 1;
-      any_digit = true;
-    }
-  }
-  if (!any_digit) return result;
+  const Ext v = take_mantissa(in, e, any_digit);
+  int c = in.peek();
+  if (!any_digit) return {ReadStatus::no_number, Value()};
   if (c == 'e' || c == 'E') {
     in.take();
     bool exponent_negative = false;
@@ -197,22 +322,44 @@ Parsed<Single> parse_real(Source& in) {
     // 493200 / 10: once X reaches it, one digit more takes it to the bound on E below.
     std::int64_t x = 0;
     bool any_exponent_digit = false;
-    while (detail::is_digit(c = in.peek())) {
+    while (is_digit(c = in.peek())) {
       in.take();
       if (x < 49320) x = x * 10 + (c - '0');
       any_exponent_digit = true;
     }
-    if (!any_exponent_digit) return result;
+    if (!any_exponent_digit) return {ReadStatus::no_number, Value()};
     e = exponent_negative ? e - x : e + x;
     // 493200 = 100 * 4932, a hundred times the largest decimal exponent of the extended range:
     // far beyond -7397 to 4932, outside which every exponent gives zero or the largest double.
     if (e < -493200) e = -493200;
     if (e > 493200) e = 493200;
   }
-  Ext scaled = detail::scale_by_power_of_ten(v.value(), e);
-  if (negative) scaled = -scaled;
-  result.status = ReadStatus::ok;
-  result.value = detail::clamp_to_single(scaled);
+  const Ext scaled = scale_by_power_of_ten(v, e);
+  return {ReadStatus::ok, finish(negative ? -scaled : scaled)};
+}
+
+}  // namespace detail
+
+// Input: bytes from `in`, starting where the previous read stopped. Output: the 32-bit value of
+// an integer, with the base detected from its first characters and the digits accumulated modulo
+// 2^32. The first byte that is not part of the number stays in `in`. With no digit where one is
+// required the status is `no_number` and the value 0; the bytes already taken stay taken.
+template <class Source>
+[[gnu::always_inline]] inline Parsed<Int32> parse_integer(Source& in) {
+  detail::Cursor<Source> cursor(in);
+  const Parsed<Int32> result = detail::parse_integer_at(cursor);
+  cursor.done();
+  return result;
+}
+
+// Input: bytes from `in`. Output: a real with an optional sign, digits with an optional point,
+// and an optional exponent, accumulated in extended precision and rounded once to a single real.
+// A mantissa without digits, or an exponent letter without digits, is `no_number`.
+template <class Source>
+[[gnu::always_inline]] inline Parsed<Single> parse_real(Source& in) {
+  detail::Cursor<Source> cursor(in);
+  const Parsed<Single> result = detail::parse_real_then(cursor, detail::clamp_to_single);
+  cursor.done();
   return result;
 }
 

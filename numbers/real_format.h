@@ -15,12 +15,4 @@ std::string format_real(Single x);
 // Writing an integer: the value in decimal, with "-" before a negative value.
 std::string format_integer(Int32 v);
 
-namespace detail {
-
-// 10^count in extended precision by repeated squaring, each product rounded on its own; the
-// reader scales by the same powers as the writer.
-Ext power_of_ten(std::int32_t count);
-
-}  // namespace detail
-
 }  // namespace exercitii

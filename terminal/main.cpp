@@ -9,12 +9,13 @@
 #include <string_view>
 
 #include "menu/menu.h"
+#include "terminal/step_report.h"
 #include "terminal/terminal.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "Utilizare: exercitii [--help | --version]\n"
+    "Utilizare: exercitii [--pasi] [--help | --version]\n"
     "\n"
     "Exercitii de aritmetica, algebra si geometrie: douazeci si patru de exercitii\n"
     "scolare la consola. O rulare este un exercitiu: programul scrie meniul, intreaba\n"
@@ -26,6 +27,8 @@ constexpr std::string_view kUsage =
     "Cu raspunsuri pregatite: scrieti intr-un fisier numarul exercitiului si datele\n"
     "lui, cate unul pe rand, si porniti exercitii < raspunsuri.txt\n"
     "\n"
+    "  --pasi     scrie la iesirea de eroare pasii rezolvarii, in romana, dupa\n"
+    "             raspuns: exercitii --pasi < raspunsuri.txt 2> pasi.txt\n"
     "  --help     afiseaza acest ajutor si iese\n"
     "  --version  afiseaza numele si versiunea si iese\n"
     "\n"
@@ -40,8 +43,9 @@ constexpr std::string_view kVersion =
 
 enum class Request { run, usage, version };
 
-// The program takes no arguments and ignores those it is given, except --help and --version, as
-// GNU programs have them: the first of the two decides, and "--" ends the options.
+// The program takes no arguments and ignores those it is given, except --help, --version and
+// --pasi, as GNU programs have them: the first of --help and --version decides, and "--" ends
+// the options.
 Request requested(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -50,6 +54,16 @@ Request requested(int argc, char** argv) {
     if (arg == "--version") return Request::version;
   }
   return Request::run;
+}
+
+// Whether the steps of the solution are asked for (--pasi).
+bool steps_requested(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") break;
+    if (arg == "--pasi") return true;
+  }
+  return false;
 }
 
 // The program file's name without its directory, for the title of the reports.
@@ -77,8 +91,9 @@ int main(int argc, char** argv) {
   const Request request = requested(argc, argv);
   if (request != Request::run) {
     if (write_all(STDOUT_FILENO, request == Request::usage ? kUsage : kVersion)) return 0;
-    write_all(STDERR_FILENO, name + ": iesirea nu poate fi scrisa\n");
-    return 1;
+    const EndingRow& failed = row_of(Ending::output_error);
+    write_all(STDERR_FILENO, name + ": " + std::string(failed.message) + "\n");
+    return failed.status;
   }
 
   // At a terminal the reports wait for Enter on the terminal itself, which shows them also when
@@ -91,29 +106,40 @@ int main(int argc, char** argv) {
   FdOutput out(STDOUT_FILENO, screen ? &cursor : nullptr, screen && utf8_locale());
   TerminalErrorBox box(name, STDERR_FILENO, wait_fd, &cursor);
   Console con(in, out, box);
+  StepReport steps;
+  const bool explained = steps_requested(argc, argv);
+  if (explained) con.set_observer(&steps);
   const Outcome outcome = run_session(con);
+  // The steps go to standard error after everything the run wrote, so that standard output keeps
+  // its bytes; a run whose output cannot be written still has them.
+  const auto write_steps = [&] {
+    if (explained) write_all(STDERR_FILENO, steps.text(utf8_locale()));
+  };
 
   // The answer has no line break after it; at a terminal the shell's prompt that follows the run
   // gets a line of its own all the same. Output that goes elsewhere keeps its bytes.
+  const EndingRow& ending = row_of(outcome.ending);
   switch (outcome.ending) {
     case Ending::normal:
-      out.end_line();
-      return 0;
     case Ending::real_fault:
       out.end_line();
-      return 3;
+      write_steps();
+      return ending.status;
     case Ending::integer_divide_fault:
       // The processor's fault ends the run at once: this message does not wait.
-      box.tell("impartire intreaga imposibila (impartitor 0 sau cat prea mare)");
+      box.tell(ending.message);
       out.end_line();
+      write_steps();
       end_by_divide_fault();
     case Ending::output_error:
-      box.tell("iesirea nu poate fi scrisa");
-      return 1;
+      box.tell(ending.message);
+      write_steps();
+      return ending.status;
     case Ending::input_error:
-      box.tell("intrarea nu poate fi citita: " + error_reason(in.error()));
+      box.tell(std::string(ending.message) + ": " + error_reason(in.error()));
       out.end_line();
-      return 1;
+      write_steps();
+      return ending.status;
   }
   return 0;
 }

@@ -45,6 +45,9 @@ TEST(CommandLine, HelpAndVersionOrARunAsWithoutArguments) {
       {{"--version", "--help"}, Gives::version},  // the first of the two decides
       {{"--help", "--version"}, Gives::usage},
       {{"--", "--help"}, Gives::run},  // "--" ends the options
+      {{"--pasi", "--help"}, Gives::usage},
+      {{"--", "--pasi"}, Gives::run},
+      {{"--PASI"}, Gives::run},
       {{"-h"}, Gives::run},            // no short options, no abbreviations
       {{"--vers"}, Gives::run},
       {{"--HELP"}, Gives::run},
@@ -73,15 +76,27 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-// The options between the brackets of a synopsis such as "exercitii [--help | --version]".
-std::vector<std::string> options_of(const std::string& synopsis) {
-  const std::size_t open = synopsis.find('[');
-  const std::size_t close = synopsis.find(']', open);
-  std::istringstream in(synopsis.substr(open + 1, close - open - 1));
-  std::vector<std::string> options;
-  for (std::string w; in >> w;) {
-    if (w != "|") options.push_back(w);
+// The groups of options between the brackets of a synopsis such as
+// "exercitii [--pasi] [--help | --version]", each group in its order.
+std::vector<std::vector<std::string>> option_groups_of(const std::string& synopsis) {
+  std::vector<std::vector<std::string>> groups;
+  for (std::size_t open = synopsis.find('['); open != std::string::npos;
+       open = synopsis.find('[', open + 1)) {
+    const std::size_t close = synopsis.find(']', open);
+    std::istringstream in(synopsis.substr(open + 1, close - open - 1));
+    groups.emplace_back();
+    for (std::string w; in >> w;) {
+      if (w != "|") groups.back().push_back(w);
+    }
   }
+  return groups;
+}
+
+// Every option of a synopsis.
+std::vector<std::string> options_of(const std::string& synopsis) {
+  std::vector<std::string> options;
+  for (const std::vector<std::string>& group : option_groups_of(synopsis))
+    options.insert(options.end(), group.begin(), group.end());
   return options;
 }
 
@@ -110,8 +125,14 @@ TEST(CommandLine, UsageSaysWhatTheProgramDoes) {
     }
     EXPECT_EQ(described, 1U);
     const ProgramRun run = run_program(kInput, {option});
-    EXPECT_NE(run.out, plain.out);
     EXPECT_EQ(run.exit_status, 0);
+    if (option == "--pasi") {
+      // The steps of the run go to standard error; standard output is the run's own.
+      EXPECT_EQ(run.out, plain.out);
+      EXPECT_NE(run.err, "");
+    } else {
+      EXPECT_NE(run.out, plain.out);
+    }
   }
   // Every option described is in the synopsis.
   for (const std::string& line : lines) {
@@ -146,14 +167,17 @@ TEST(CommandLine, UsageSaysWhatTheProgramDoes) {
 // options with their minus signs escaped.
 TEST(CommandLine, ManualPagesGiveTheUsagesSynopsis) {
   const std::string first = lines_of(run_program("", {"--help"}).out).at(0);
-  std::string options;
-  for (const std::string& option : options_of(first)) {
-    std::string escaped;
-    for (const char c : option)
-      escaped += c == '-' ? std::string("\\-") : std::string(1, c);
-    options += (options.empty() ? "" : " | ") + escaped;
+  std::string synopsis = ".B exercitii\n";
+  for (const std::vector<std::string>& group : option_groups_of(first)) {
+    std::string options;
+    for (const std::string& option : group) {
+      std::string escaped;
+      for (const char c : option)
+        escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+      options += (options.empty() ? "" : " | ") + escaped;
+    }
+    synopsis += ".RB [ " + options + " ]\n";
   }
-  const std::string synopsis = ".B exercitii\n.RB [ " + options + " ]\n";
   for (const char* page : {"exercitii.1", "exercitii.ro.1"}) {
     SCOPED_TRACE(page);
     std::ifstream file(std::filesystem::path(EXERCITII_SOURCE_DIR) / page);

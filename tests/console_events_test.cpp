@@ -35,12 +35,10 @@ class Recorder : public ConsoleObserver {
       case EventKind::read_failed:
         lines.emplace_back("failed");
         break;
-      case EventKind::fault: {
-        const char* kinds[] = {"real", "sqrt_domain", "integer_divide"};
-        lines.push_back(std::string("fault ") + kinds[static_cast<int>(e.fault)] +
+      case EventKind::fault:
+        lines.push_back("fault " + std::string(name_of(e.fault)) +
                         (e.text.empty() ? "" : " " + e.text));
         break;
-      }
     }
   }
   std::vector<std::string> lines;
@@ -49,9 +47,9 @@ class Recorder : public ConsoleObserver {
   static std::string number(const ConsoleEvent& e) {
     switch (e.type) {
       case NumberType::int16:
-        return "int16 " + std::to_string(e.integer) + check(e.text == std::to_string(e.integer));
+        return "int16 " + std::to_string(e.value) + check(e.text == std::to_string(e.value));
       case NumberType::int32:
-        return "int32 " + std::to_string(e.integer) + check(e.text == std::to_string(e.integer));
+        return "int32 " + std::to_string(e.value) + check(e.text == std::to_string(e.value));
       case NumberType::single: {
         char bits[16];
         std::snprintf(bits, sizeof bits, "%08x", e.bits);

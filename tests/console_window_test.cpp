@@ -2,7 +2,10 @@
 // scrolling, the IBM PC glyphs, and the line editing of what the user types.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -173,13 +176,13 @@ std::vector<Key> keys(std::u32string_view text) {
   for (const char32_t c : text) {
     switch (c) {
       case U'\n':
-        out.push_back(Key::from_code(Key::kEnter));
+        out.push_back(Key::from_code(Key::code(Key::Kind::enter)));
         break;
       case U'\b':
-        out.push_back(Key::from_code(Key::kBackspace));
+        out.push_back(Key::from_code(Key::code(Key::Kind::backspace)));
         break;
       case U'\x1a':
-        out.push_back(Key::from_code(Key::kEndOfInput));
+        out.push_back(Key::from_code(Key::code(Key::Kind::end_of_input)));
         break;
       default:
         out.push_back(Key::from_code(static_cast<std::int32_t>(c)));
@@ -291,6 +294,20 @@ TEST(LineEditing, EveryFillAfterCtrlZFails) {
   EXPECT_EQ(buffer, "");
   EXPECT_FALSE(in.fill(buffer));
   EXPECT_TRUE(w.input_ended());
+}
+
+// The page's codes of the keys: a character from 0 up, each other kind by its negative code, and
+// a negative code that no kind has refused loudly rather than typed as some character.
+TEST(KeyCodes, EachKindComesBackFromItsCodeAndAnUnknownCodeThrows) {
+  for (const Key::Row& row : Key::kKinds) {
+    if (row.kind == Key::Kind::character) continue;
+    EXPECT_LT(row.code, 0) << row.name;
+    EXPECT_EQ(Key::from_code(row.code).kind, row.kind) << row.name;
+  }
+  EXPECT_EQ(Key::from_code(0).kind, Key::Kind::character);
+  EXPECT_EQ(Key::from_code(0x263A).character, U'\u263A');
+  for (const std::int32_t unknown : {-4, -5, -1000, INT32_MIN})
+    EXPECT_THROW(Key::from_code(unknown), std::out_of_range) << unknown;
 }
 
 TEST(ConsoleWindow, CreatedAtTheFirstOutput) {

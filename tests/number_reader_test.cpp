@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "numbers/numbers.h"
+#include "numbers/buffer_reads.h"
 #include "session.h"
 
 namespace exercitii {
@@ -145,6 +145,31 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{"1e-40", 1e-40F, ""}, RealCase{"1.401298e-45", 1.4e-45F, ""},
                       RealCase{"3.4028235e38", FLT_MAX, ""}, RealCase{"1e-4940", 0.0F, ""},
                       RealCase{"1e999999999", FLT_MAX, ""}, RealCase{"1e-999999999", 0.0F, ""}));
+
+// Runs of digits at every length up to and past the eight taken at once, with the point and the
+// end of a run in every place among them.
+INSTANTIATE_TEST_SUITE_P(
+    DigitRuns, ReadReal,
+    ::testing::Values(
+        RealCase{"1234567\n", 1234567.0F, "\n"}, RealCase{"12345678\n", 12345678.0F, "\n"},
+        RealCase{"123456789\n", 123456789.0F, "\n"},
+        RealCase{"1234567890123456\n", 1234567890123456.0F, "\n"},
+        RealCase{"1234567.8\n", 1234567.8F, "\n"}, RealCase{"0.12345678\n", 0.12345678F, "\n"},
+        RealCase{".000000001x", 1e-9F, "x"}, RealCase{"12345678.e1", 123456780.0F, ""},
+        RealCase{"00000000000000000000001\n", 1.0F, "\n"},
+        RealCase{"99999999.99999999", 100000000.0F, ""}, RealCase{"7654321 1", 7654321.0F, " 1"}));
+
+// The whole number of the digits reaches 2^64 - 1 = 18446744073709551615; the next digit
+// continues with the rounded steps, before the point or after it.
+INSTANTIATE_TEST_SUITE_P(
+    PastTwoToThe64, ReadReal,
+    ::testing::Values(RealCase{"18446744073709551615\n", 18446744073709551616.0F, "\n"},
+                      RealCase{"18446744073709551616\n", 18446744073709551616.0F, "\n"},
+                      RealCase{"184467440737095516150\n", 184467440737095516160.0F, "\n"},
+                      RealCase{"1844674407370955161.6\n", 1844674407370955161.6F, "\n"},
+                      RealCase{"0.18446744073709551617", 0.18446744073709551617F, ""},
+                      RealCase{"99999999999999999999e-19", 10.0F, ""},
+                      RealCase{"-36893488147419103232e-20", -0.36893488147419103232F, ""}));
 
 // Exponent digits beyond 49320 are taken without changing the exponent.
 INSTANTIATE_TEST_SUITE_P(LongExponent, ReadReal,

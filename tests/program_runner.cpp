@@ -99,7 +99,12 @@ ProgramRun run_program(std::string_view input) {
 }
 
 ProgramRun run_program(std::string_view input, const std::vector<std::string>& args) {
-  if (args.empty()) record_input(input);
+  return run_program(input, args, {});
+}
+
+ProgramRun run_program(std::string_view input, const std::vector<std::string>& args,
+                       const Environment& environment) {
+  if (args.empty() && environment.empty()) record_input(input);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>("exercitii"));
   for (const std::string& arg : args)
@@ -118,6 +123,8 @@ ProgramRun run_program(std::string_view input, const std::vector<std::string>& a
     dup2(in_pipe[0], STDIN_FILENO);
     dup2(out_pipe[1], STDOUT_FILENO);
     dup2(err_pipe[1], STDERR_FILENO);
+    for (const auto& [name, value] : environment)
+      setenv(name.c_str(), value.c_str(), 1);
     execv(program, argv.data());
     _exit(127);
   }

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace exercitii::testing {
@@ -23,6 +24,11 @@ const char* program_under_test();
 ProgramRun run_program(std::string_view input);
 // The same with `args` on its command line, after the program's name.
 ProgramRun run_program(std::string_view input, const std::vector<std::string>& args);
+
+// The same with variables of the environment set, such as {"LC_ALL", "C.UTF-8"}.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+ProgramRun run_program(std::string_view input, const std::vector<std::string>& args,
+                       const Environment& environment);
 
 // The 24 menu lines and the choice prompt, exactly as every run begins.
 extern const std::string kMenuText;

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "numbers/numbers.h"
+#include "numbers/buffer_reads.h"
+#include "numbers/power_of_ten.h"
 #include "numbers/real_format.h"
 
 namespace exercitii {
@@ -84,6 +85,28 @@ TEST(WriteInteger, WritesPlainDecimal) {
   EXPECT_EQ(format_integer(Int32(Int16(INT16_MIN))), "-32768");
   EXPECT_EQ(format_integer(Int32(INT32_MAX)), "2147483647");
   EXPECT_EQ(format_integer(Int32(INT32_MIN)), "-2147483648");
+}
+
+// Every power up to 10^4932, the largest within the extended range, those kept as constants and
+// those kept once computed included, is the repeated squaring's: result = 1 and base = 10, an
+// even count squaring the base and halving, an odd one multiplying the result by the base.
+TEST(PowerOfTen, EveryPowerIsTheRepeatedSquaring) {
+  for (std::int32_t k = 0; k <= 4932; ++k) {
+    Ext result = 1;
+    Ext base = 10;
+    for (std::int32_t count = k; count != 0;) {
+      if (count % 2 == 0) {
+        base = base * base;
+        count /= 2;
+      } else {
+        result = base * result;
+        count -= 1;
+      }
+    }
+    const Ext p = detail::power_of_ten(k);
+    EXPECT_EQ(p.sign_exponent(), result.sign_exponent()) << k;
+    EXPECT_EQ(p.significand(), result.significand()) << k;
+  }
 }
 
 TEST(PowerOfTen, RepeatedSquaringIsExactWhereExtendedIsExact) {

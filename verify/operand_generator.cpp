@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "numbers/real_format.h"
+#include "numbers/power_of_ten.h"
 
 namespace exercitii::verify {
 

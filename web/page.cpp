@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "console/cp437.h"
+#include "console/step_list.h"
 #include "menu/menu.h"
 #include "web/screen.h"
 #include "web/window.h"
@@ -35,19 +36,20 @@ EM_JS(void, page_output, (const char* bytes, int size),
       { Module.exercitiiPage.output(HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, page_beep, (int count), { Module.exercitiiPage.beep(count); });
 EM_JS(void, page_event,
-      (int kind, int type, int integer, int bits, int fault, const char* text, int text_size,
+      (int kind, int type, int value, int bits, int fault, const char* text, int text_size,
        const char* before, int before_size),
       {
         Module.exercitiiPage.event({
           kind : kind,
           type : type,
-          value : integer,
+          value : value,
           bits : bits >>> 0,
           fault : fault,
           text : UTF8ToString(text, text_size),
           before : UTF8ToString(before, before_size)
         });
       });
+EM_JS(void, page_steps, (const char* json), { Module.exercitiiPage.steps(UTF8ToString(json)); });
 EM_JS(void, page_ending_by_trap, (int ending), { Module.exercitiiPage.endingByTrap(ending); });
 EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
             { await Module.exercitiiPage.showBox(UTF8ToString(title), UTF8ToString(text)); });
@@ -55,113 +57,83 @@ EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
 using exercitii::web::Key;
 using exercitii::web::Window;
 
-// The names of the values that the page shares with the program, as the enums name them. Each is
-// a switch over every enumerator, so that an enumerator added without its name here is a warning
-// (-Wswitch); a value past the last enumerator has none.
-const char* name(Key::Kind kind) {
-  switch (kind) {
-    case Key::Kind::character:
-      return "character";
-    case Key::Kind::backspace:
-      return "backspace";
-    case Key::Kind::enter:
-      return "enter";
-    case Key::Kind::end_of_input:
-      return "end_of_input";
+// `text` as a JSON string, quoted.
+std::string json_string(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (byte < 0x20) {
+      constexpr std::string_view kHex = "0123456789abcdef";
+      quoted += "\\u00";
+      quoted += kHex[byte >> 4U];
+      quoted += kHex[byte & 0xFU];
+    } else {
+      quoted += c;
+    }
   }
-  return nullptr;
+  return quoted + '"';
 }
 
-const char* name(exercitii::Ending ending) {
-  using exercitii::Ending;
-  switch (ending) {
-    case Ending::normal:
-      return "normal";
-    case Ending::real_fault:
-      return "real_fault";
-    case Ending::integer_divide_fault:
-      return "integer_divide_fault";
-    case Ending::output_error:
-      return "output_error";
-    case Ending::input_error:
-      return "input_error";
-  }
-  return nullptr;
-}
-
-const char* name(exercitii::EventKind kind) {
-  using exercitii::EventKind;
-  switch (kind) {
-    case EventKind::prompt:
-      return "prompt";
-    case EventKind::value_read:
-      return "value_read";
-    case EventKind::read_failed:
-      return "read_failed";
-    case EventKind::number_written:
-      return "number_written";
-    case EventKind::fault:
-      return "fault";
-  }
-  return nullptr;
-}
-
-const char* name(exercitii::NumberType type) {
-  using exercitii::NumberType;
-  switch (type) {
-    case NumberType::int16:
-      return "int16";
-    case NumberType::int32:
-      return "int32";
-    case NumberType::single:
-      return "single";
-  }
-  return nullptr;
-}
-
-const char* name(exercitii::FaultEvent fault) {
-  using exercitii::FaultEvent;
-  switch (fault) {
-    case FaultEvent::real:
-      return "real";
-    case FaultEvent::sqrt_domain:
-      return "sqrt_domain";
-    case FaultEvent::integer_divide:
-      return "integer_divide";
-  }
-  return nullptr;
-}
-
-// The names of the values of `E` from 0 up, as a JSON list: the enums number their values from 0
-// without gaps, so the list ends at the first value without a name.
-template <typename E>
-std::string names() {
+// The names of an enum's values, in their order, as a JSON list.
+template <std::size_t N>
+std::string json_names(const std::array<std::string_view, N>& names) {
   std::string list = "[";
-  for (int i = 0; const char* n = name(static_cast<E>(i)); ++i) {
-    if (i > 0) list += ',';
-    list += '"';
-    list += n;
-    list += '"';
+  for (const std::string_view name : names) {
+    if (list.size() > 1) list += ',';
+    list += json_string(name);
+  }
+  return list + "]";
+}
+
+// The kinds of steps, each with its name and its text, in the order of their values.
+std::string json_step_kinds() {
+  std::string list = "[";
+  for (const exercitii::StepKindRow& row : exercitii::kStepKinds) {
+    if (list.size() > 1) list += ',';
+    list += "{\"name\":" + json_string(row.name) + ",\"text\":" + json_string(row.text) + "}";
   }
   return list + "]";
 }
 
 // What the page and the program share, as JSON: the code of each key that is not a character, by
-// its name, and the names of the endings, the event kinds, the number types
-// and the faults, each list in the order of its enum's values, which are the numbers that the
-// program hands over.
+// its name; the names of the endings, with the exit status of each that has one and the message
+// of each that the terminal writes; the names of the event kinds, the number types and the
+// faults, each list in the order of its enum's values, which are the numbers that the program
+// hands over; and the heading of the steps of a solution with the kinds of steps and their texts.
+// Every list is the program's own (console/events.h, console/step_kinds.h, menu/menu.h,
+// web/window.h).
 std::string contract() {
   std::string keys;
-  for (int i = 0; const char* n = name(static_cast<Key::Kind>(i)); ++i) {
-    const auto kind = static_cast<Key::Kind>(i);
-    if (kind == Key::Kind::character) continue;
+  for (const Key::Row& row : Key::kKinds) {
+    if (row.kind == Key::Kind::character) continue;
     if (!keys.empty()) keys += ',';
-    keys += '"' + std::string(n) + "\":" + std::to_string(Key::code(kind));
+    keys += json_string(row.name) + ":" + std::to_string(row.code);
   }
-  return "{\"keys\":{" + keys + "},\"endings\":" + names<exercitii::Ending>() +
-         ",\"event_kinds\":" + names<exercitii::EventKind>() +
-         ",\"number_types\":" + names<exercitii::NumberType>() +
-         ",\"faults\":" + names<exercitii::FaultEvent>() + "}";
+  std::string endings;
+  std::string statuses;
+  std::string messages;
+  for (const exercitii::EndingRow& row : exercitii::kEndings) {
+    if (!endings.empty()) endings += ',';
+    endings += json_string(row.name);
+    if (row.status != exercitii::kNoStatus) {
+      if (!statuses.empty()) statuses += ',';
+      statuses += json_string(row.name) + ":" + std::to_string(row.status);
+    }
+    if (!row.message.empty()) {
+      if (!messages.empty()) messages += ',';
+      messages += json_string(row.name) + ":" + json_string(row.message);
+    }
+  }
+  return "{\"keys\":{" + keys + "},\"endings\":[" + endings + "],\"exit_statuses\":{" + statuses +
+         "},\"ending_messages\":{" + messages +
+         "},\"event_kinds\":" + json_names(exercitii::kEventKindNames) +
+         ",\"number_types\":" + json_names(exercitii::kNumberTypeNames) +
+         ",\"faults\":" + json_names(exercitii::kFaultEventNames) +
+         ",\"steps_title\":" + json_string(exercitii::kStepsTitle) +
+         ",\"step_kinds\":" + json_step_kinds() + "}";
 }
 
 // The window of the run and what it has shown since the page last drew it, as text to be said:
@@ -293,14 +265,37 @@ class PageErrorBox : public exercitii::ErrorBox {
   std::string title_;
 };
 
-// Hands each console event to the page, which draws the figure of the run from them.
+// Hands each console event to the page, which draws the figure of the run from them, and keeps
+// the steps of the solution, which the page shows once the run has ended.
 class PageEvents : public exercitii::ConsoleObserver {
  public:
   void on_event(const exercitii::ConsoleEvent& e) override {
-    page_event(static_cast<int>(e.kind), static_cast<int>(e.type), e.integer,
+    page_event(static_cast<int>(e.kind), static_cast<int>(e.type), e.value,
                static_cast<int>(e.bits), static_cast<int>(e.fault), e.text.data(),
                static_cast<int>(e.text.size()), e.before.data(), static_cast<int>(e.before.size()));
   }
+  void on_step(exercitii::Step&& step) override { steps_.add(std::move(step)); }
+
+  // Hands the page the steps kept, as JSON: [number, kind, [values]] for each, the number 0 for
+  // the step that stands for those left out.
+  void hand_over_steps() const {
+    std::string list = "[";
+    for (const exercitii::Step& step : steps_.steps()) {
+      if (list.size() > 1) list += ',';
+      list += "[" + std::to_string(step.number) + "," +
+              std::to_string(static_cast<int>(step.kind)) + ",[";
+      for (std::size_t k = 0; k < step.values.size(); ++k) {
+        if (k > 0) list += ',';
+        list += json_string(step.values[k].text());
+      }
+      list += "]]";
+    }
+    list += "]";
+    page_steps(list.c_str());
+  }
+
+ private:
+  exercitii::StepList steps_;
 };
 
 // The output of the run in progress, for `exercitii_ring_bell`.
@@ -332,8 +327,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   PageEvents events;
   con.set_observer(&events);
   const Outcome outcome = run_session(con);
+  events.hand_over_steps();
   if (outcome.ending == Ending::integer_divide_fault) {
-    window.hand_over();
+    // The page keeps what the window showed when the program stopped.
+    window.draw();
     page_ending_by_trap(static_cast<int>(outcome.ending));
     __builtin_trap();
   }

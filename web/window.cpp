@@ -1,36 +1,20 @@
 #include "web/window.h"
 
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "console/cp437.h"
 
 namespace exercitii::web {
 
 Key Key::from_code(std::int32_t code) {
-  switch (code) {
-    case kBackspace:
-      return {Kind::backspace, 0};
-    case kEnter:
-      return {Kind::enter, 0};
-    case kEndOfInput:
-      return {Kind::end_of_input, 0};
-    default:
-      return {Kind::character, code < 0 ? 0 : static_cast<char32_t>(code)};
+  if (code >= 0) return {Kind::character, static_cast<char32_t>(code)};
+  for (const Row& row : kKinds) {
+    if (row.kind != Kind::character && row.code == code) return {row.kind, 0};
   }
-}
-
-std::int32_t Key::code(Kind kind) {
-  switch (kind) {
-    case Kind::backspace:
-      return kBackspace;
-    case Kind::enter:
-      return kEnter;
-    case Kind::end_of_input:
-      return kEndOfInput;
-    case Kind::character:
-      break;
-  }
-  return 0;
+  throw std::out_of_range("the page gave the key code " + std::to_string(code) +
+                          ", which the program does not know");
 }
 
 void Window::output(std::string_view bytes) {

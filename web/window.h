@@ -4,6 +4,8 @@
 // input, after which every read finds the end of the input.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,19 +16,38 @@
 
 namespace exercitii::web {
 
+// The kinds of keys that the page hands in, each with its number: a character is its Unicode
+// number, from 0 up; every other kind has the negative code beside it here.
+#define EXERCITII_KEY_KINDS(X) X(character, 0) X(backspace, -1) X(enter, -2) X(end_of_input, -3)
+
 // A key as the page hands it in.
 struct Key {
-  enum class Kind { character, backspace, enter, end_of_input };
+  enum class Kind {
+#define X(name, code) name,
+    EXERCITII_KEY_KINDS(X)
+#undef X
+  };
   Kind kind = Kind::character;
   char32_t character = 0;  // for Kind::character: the Unicode character typed
 
-  // The page's number for a key: a Unicode character from 0 up, or one of the codes below, which
-  // `code` gives for each kind of key that is not a character.
+  struct Row {
+    std::string_view name;
+    Kind kind;
+    std::int32_t code;  // for a character, none: its own number is its code
+  };
+  static constexpr std::array kKinds = {
+#define X(name, code) Row{#name, Kind::name, code},
+      EXERCITII_KEY_KINDS(X)
+#undef X
+  };
+
+  // The page's number for a key, as above; a negative number that no kind has is an error of the
+  // page, thrown as `std::out_of_range`.
   static Key from_code(std::int32_t code);
-  static std::int32_t code(Kind kind);
-  static constexpr std::int32_t kBackspace = -1;
-  static constexpr std::int32_t kEnter = -2;
-  static constexpr std::int32_t kEndOfInput = -3;
+  // The code of a kind of key that is not a character.
+  static constexpr std::int32_t code(Kind kind) {
+    return kKinds[static_cast<std::size_t>(kind)].code;
+  }
 };
 
 class Window {

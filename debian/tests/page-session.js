@@ -167,7 +167,7 @@ async function main() {
     `(Inactive ${pagePath})`,
   );
   check('the endings before the window is closed', await history(page), []);
-  await click(page, 'Inchide fereastra');
+  await click(page, 'Închide fereastra');
   check('the ending of choice 6', await history(page), [{ run: 1, ending: 'normal', status: 0 }]);
 
   // Choice 16 with x=0: a real division by zero, shown in the modal box titled with the page's

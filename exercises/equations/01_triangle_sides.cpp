@@ -1,19 +1,61 @@
+#include <string>
+
 #include "exercises/ask.h"
 #include "exercises/exercises.h"
+#include "exercises/wraps.h"
 
 namespace exercitii {
 
 namespace {
 
+// A number of the exercise with the name that the steps give it.
+struct Named {
+  const char* name;
+  Int32 value;
+};
+
+// The steps of a test sum that wrapped: each product and sum of it that left the 32 bits.
+void tell_sum_wraps(Console& con, Named p, Named q, Named dividend, Named divisor, Int32 quotient,
+                    Int32 cross) {
+  const std::string pp = std::string(p.name) + "·" + p.name;
+  const std::string qq = std::string(q.name) + "·" + q.name;
+  const std::int64_t squares = wide(p.value * p.value) + wide(q.value * q.value);
+  tell_wrap(con, pp, wide(p.value) * wide(p.value), p.value * p.value);
+  tell_wrap(con, qq, wide(q.value) * wide(q.value), q.value * q.value);
+  tell_wrap(con, pp + " + " + qq, squares, p.value * p.value + q.value * q.value);
+  tell_wrap(con, std::string("2·") + p.name, 2 * wide(p.value), p.value.shifted_left());
+  tell_wrap(con, std::string("2·") + p.name + "·" + q.name,
+            wide(p.value.shifted_left()) * wide(q.value), cross);
+  tell_wrap(
+      con,
+      "2·" + std::string(p.name) + "·" + q.name + "·(" + dividend.name + " : " + divisor.name + ")",
+      wide(cross) * wide(quotient), cross * quotient);
+  tell_wrap(con, "S", wide(p.value * p.value + q.value * q.value) + wide(cross * quotient),
+            p.value * p.value + q.value * q.value + cross * quotient);
+}
+
 // Whether `side` equals the square root of p*p + q*q + 2*p*q*(dividend / divisor), all in wrapping
 // 32-bit arithmetic. The root is compared as it comes, unrounded; the root of a negative sum is a
 // NaN, and comparing it is the invalid operation.
-bool side_test(Console& con, Int32 side, Int32 p, Int32 q, Int32 dividend, Int32 divisor) {
-  const Int32 squares = p * p + q * q;
-  const Int32 cross = p.shifted_left() * q;
-  const Int32 quotient = dividend / divisor;
+bool side_test(Console& con, int test, Named side, Named p, Named q, Named dividend,
+               Named divisor) {
+  con.step<StepKind::tri_test>(test, side.name, side.value, p.name, q.name, dividend.name,
+                               divisor.name);
+  const Int32 squares = p.value * p.value + q.value * q.value;
+  const Int32 cross = p.value.shifted_left() * q.value;
+  const Int32 quotient = dividend.value / divisor.value;
   const Int32 sum = squares + cross * quotient;
-  return Ext(side) == con.sqrt(Ext(sum));
+  if (con.observed()) tell_sum_wraps(con, p, q, dividend, divisor, quotient, cross);
+  con.step<StepKind::tri_sum>(squares, factor(cross), factor(quotient), sum);
+  const Ext root = con.sqrt(Ext(sum));
+  con.step<StepKind::tri_root>(factor(sum), exactly(root));
+  const bool holds = Ext(side.value) == root;
+  if (holds) {
+    con.step<StepKind::tri_holds>(side.name, side.value);
+  } else {
+    con.step<StepKind::tri_fails>(side.name, side.value);
+  }
+  return holds;
 }
 
 }  // namespace
@@ -27,10 +69,15 @@ void triangle_sides(Console& con) {
   ask(con, "a=", a);
   ask(con, "b=", b);
   ask(con, "c=", c);
-  if (side_test(con, a, b, c, c, a) || side_test(con, b, a, c, a, b) ||
-      side_test(con, c, a, b, a, c)) {
+  const Named A{"a", a};
+  const Named B{"b", b};
+  const Named C{"c", c};
+  if (side_test(con, 1, A, B, C, C, A) || side_test(con, 2, B, A, C, A, B) ||
+      side_test(con, 3, C, A, B, A, C)) {
+    con.step<StepKind::tri_yes>();
     con.write("DA ele pot fi laturile unui triunghi");
   } else {
+    con.step<StepKind::tri_no>();
     con.write("ele nu pot fi laturile unui triunghi");
   }
 }

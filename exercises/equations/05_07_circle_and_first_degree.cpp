@@ -9,8 +9,13 @@ void circle(Console& con) {
   const Single pi = Single::from_bits(0x40490FDB);  // the single real nearest to pi
   Single R;
   ask(con, "DATI RAZA=", R);
-  const Single A = store(pi * R * R);
-  const Single L = store(Ext(2) * pi * R);
+  // Each result is shown before its store, which may be the overflow.
+  const Ext area = pi * R * R;
+  con.step<StepKind::circle_area>(pi, factor(R), area);
+  const Single A = store(area);
+  const Ext length = Ext(2) * pi * R;
+  con.step<StepKind::circle_length>(pi, factor(R), length);
+  const Single L = store(length);
   con.write("A=");
   con.write(A);
   con.write("\nL=");
@@ -26,13 +31,18 @@ void first_degree_equation(Console& con) {
   ask(con, "b=", b);
   if (a == 0) {
     if (b == 0) {
+      con.step<StepKind::fd_any>();
       con.write("ecuatie nedeterminata");
     } else {
+      con.step<StepKind::fd_none>(b);
       con.write("ecuatie imposibila");
     }
     return;
   }
-  const Single x = store(-Ext(b) / a);
+  const Ext minus_b = -Ext(b);
+  const Ext root = minus_b / a;
+  con.step<StepKind::fd_root>(a, minus_b, factor(a), root);
+  const Single x = store(root);
   con.write("x=");
   con.write(x);
 }

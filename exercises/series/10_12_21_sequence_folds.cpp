@@ -2,6 +2,7 @@
 
 #include "exercises/ask.h"
 #include "exercises/exercises.h"
+#include "exercises/wraps.h"
 
 namespace exercitii {
 
@@ -17,6 +18,11 @@ void read_loop(Console& con, Int16 n, Int16& i, Number& a, Fold fold) {
     fold();
     i = i + 1;
   } while (i <= n && i != Int16(INT16_MIN));
+  if (i != Int16(INT16_MIN)) {
+    con.step<StepKind::loop_done>(i, n);
+  } else {
+    con.step<StepKind::loop_limit>();
+  }
 }
 
 }  // namespace
@@ -34,7 +40,13 @@ void remainder_count(Console& con) {
   ask(con, "p=", p);
   ask(con, "k=", k);
   read_loop(con, n, i, a, [&] {
-    if (a % p == k) j = j + 1;
+    const Int16 r = a % p;
+    if (r == k) {
+      j = j + 1;
+      con.step<StepKind::rc_match>(a, p, r, j);
+    } else {
+      con.step<StepKind::rc_no_match>(a, p, r, k, j);
+    }
   });
   con.write("nr=");
   con.write(j);
@@ -49,7 +61,14 @@ void nonzero_product(Console& con) {
   Single p = Single(1);
   Int16 i = 1;
   read_loop(con, n, i, a, [&] {
-    if (a != 0) p = store(p * a);
+    if (a != 0) {
+      // The product is shown before its store, which may be the overflow.
+      const Ext product = p * a;
+      con.step<StepKind::np_multiply>(a, p, factor(a), product);
+      p = store(product);
+    } else {
+      con.step<StepKind::np_zero>(p);
+    }
   });
   con.write("p=");
   con.write(p);
@@ -65,9 +84,15 @@ void odd_sum_even_product(Console& con) {
   Int16 i = 1;
   read_loop(con, n, i, a, [&] {
     if (i % 2 == 0) {
+      const Int16 before = p;
       p = p * a;
+      con.step<StepKind::os_even>(i, before, factor(a), p);
+      if (con.observed()) tell_wrap(con, "p · a", std::int64_t{before.value()} * a.value(), p);
     } else {
+      const Int16 before = s;
       s = s + a;
+      con.step<StepKind::os_odd>(i, before, factor(a), s);
+      if (con.observed()) tell_wrap(con, "s + a", std::int64_t{before.value()} + a.value(), s);
     }
   });
   con.write("s=");

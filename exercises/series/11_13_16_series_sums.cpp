@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "exercises/ask.h"
 #include "exercises/exercises.h"
 #include "exercises/series/steady_passes.h"
@@ -12,23 +14,59 @@ namespace exercitii {
 // coming passes would each add the same rounded amount to E, all but the last of them are taken
 // at once (steady_passes.h): E and the counters get the values those passes leave, bit for bit.
 
+namespace {
+
+// The step of a stretch of passes taken at once: from pass `i` on, `skip.passes` of them, each
+// adding the same rounded amount to E, which goes from `before` to `skip.E`; `taken` counts the
+// passes so taken. Out of line, so that the loop's own code stays as it is.
+[[gnu::noinline, gnu::cold]] void tell_stretch(Console& con, Single i, SteadyPasses skip,
+                                               Single before, std::int64_t& taken) {
+  const Int32 first = to_int32(Ext(i));
+  con.step<StepKind::se_stretch>(first, first + (skip.passes - 1),
+                                 (Ext(skip.E) - before) / skip.passes, skip.E);
+  taken += skip.passes;
+}
+
+// Why the loop of a series sum ended: the bound passed, the counter stuck at 16777216, or a pass
+// that left the sum as it was; and, when some passes were taken at once, how many passes it made:
+// as many as the number of the last one, `last_i`.
+void tell_end(Console& con, Single i, Single n, Single last_i, std::int64_t taken) {
+  if (!con.observed()) return;
+  if (!(i <= n)) {
+    con.step<StepKind::se_done>(i, n);
+  } else if (i == last_i) {
+    con.step<StepKind::counter_stuck>();
+  } else {
+    con.step<StepKind::se_unchanged>();
+  }
+  if (taken > 0) con.step<StepKind::se_total>(last_i, taken);
+}
+
+}  // namespace
+
 // The sum of 1/(i*i) for i from 1 to the whole part of n.
 void reciprocal_squares_sum(Console& con) {
   Single n;
   Single i = Single(1);
   Single E = Single(0);
   ask(con, "n=", n);
+  con.step<StepKind::se11_start>(n);
   Single last_i;
   Single last_E;
+  std::int64_t taken = 0;
   do {
     const SteadyPasses skip = steady_passes(E, i, n, [](int t) { return Ext(1) / (Ext(t) * t); });
+    if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E, taken);
     E = skip.E;
     i = store(i + skip.passes);
     last_E = E;
-    E = store(Ext(1) / (i * i) + E);
+    const Ext term = Ext(1) / (i * i);
+    E = store(term + E);
+    con.step<StepKind::se11_pass>(i, exactly(term), E);
     last_i = i;
     i = store(i + 1);
   } while (i <= n && i != last_i && E != last_E);
+  tell_end(con, i, n, last_i, taken);
   con.write("E=");
   con.write(E);
 }
@@ -43,11 +81,14 @@ void fraction_series_sum(Console& con) {
   Single k = Single(2);
   Single E = Single(0);
   ask(con, "n=", n);
+  con.step<StepKind::se13_start>(n);
   Single last_i;
   Single last_E;
+  std::int64_t taken = 0;
   do {
     const SteadyPasses skip =
         steady_passes(E, i, n, [](int t) { return Ext(t) / (Ext(t + 1) * (t + 2)); });
+    if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E, taken);
     E = skip.E;
     i = store(i + skip.passes);
     k = store(k + skip.passes);
@@ -57,9 +98,12 @@ void fraction_series_sum(Console& con) {
     i = store(i + 1);
     k = store(k + 1);
     last_E = E;
-    E = store(j / (a * k) + E);
+    const Ext term = j / (a * k);
+    E = store(term + E);
+    con.step<StepKind::se13_pass>(j, a, k, exactly(term), E);
     j = store(j + 1);
   } while (i <= n && i != last_i && E != last_E);
+  tell_end(con, i, n, last_i, taken);
   con.write("E=");
   con.write(E);
 }
@@ -73,7 +117,14 @@ void three_reciprocals(Console& con) {
   ask(con, "x=", x);
   ask(con, "y=", y);
   ask(con, "z=", z);
-  const Single E = store(Ext(1) / x + Ext(1) / y + Ext(1) / z);
+  con.step<StepKind::tr_formula>(factor(x), factor(y), factor(z));
+  const Ext quotient_x = Ext(1) / x;
+  const Ext quotient_y = Ext(1) / y;
+  const Ext quotient_z = Ext(1) / z;
+  // The sum is shown before its store, which may be the overflow.
+  const Ext sum = quotient_x + quotient_y + quotient_z;
+  con.step<StepKind::tr_value>(exactly(quotient_x), exactly(quotient_y), exactly(quotient_z), sum);
+  const Single E = store(sum);
   con.write("E=");
   con.write(E);
 }

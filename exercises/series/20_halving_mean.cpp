@@ -15,13 +15,25 @@ void halving_mean(Console& con) {
   ask(con, "n=", n);
   ask(con, "a=", a1);
   Single p = a1;
+  con.step<StepKind::hm_first>(p);
   Single last;
   do {
     ask(con, "a=", a);
     last = i;
     i = store(i + 1);
-    if (a > 0) p = store((p + a) / 2);
+    if (a > 0) {
+      const Single before = p;
+      p = store((p + a) / 2);
+      con.step<StepKind::hm_add>(a, before, p);
+    } else {
+      con.step<StepKind::hm_skip>(a, p);
+    }
   } while (i <= n && i != last);
+  if (i != last) {
+    con.step<StepKind::loop_done>(i, n);
+  } else {
+    con.step<StepKind::counter_stuck>();
+  }
   con.write("Ma=");
   con.write(p);
 }

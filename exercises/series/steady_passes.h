@@ -36,27 +36,19 @@ struct SteadyPasses {
 
 namespace detail {
 
-// A guess at the number of passes from `first` on whose term stays at or above `floor`, from 1
-// to `most`; it only spares probes, for every count taken is checked. The secant through two
-// terms, moved three times, finds where the term falls to the floor; it starts from the terms
-// of passes `first` and `first + 1`, already computed.
-template <class Term>
-std::int32_t stretch_guess(Term term, std::int32_t first, Ext term_first, Ext term_second,
-                           Ext floor, std::int32_t most) {
-  Ext d0 = 0;
-  Ext f0 = term_first - floor;
-  std::int32_t d1 = 1;
-  Ext f1 = term_second - floor;
-  for (int round = 0; round < 1 && f0 > f1; ++round) {
-    Ext root = d1 - f1 * (d1 - d0) / (f1 - f0);
-    if (root < 1) root = 1;
-    if (root > most) root = most;
-    d0 = d1;
-    f0 = f1;
-    d1 = to_int32(root).value();
-    f1 = term(first + d1) - floor;
-  }
-  return d1 + 1;
+// A guess at the number of passes from `first` on whose term stays at or above `floor`, from 2
+// to `most` + 1; it only spares probes, for every count taken is checked. One secant step through
+// the terms of passes `first` and `first + 1`, already computed, finds about where the term falls
+// to the floor; terms that do not fall give the guess 2.
+inline std::int32_t stretch_guess(Ext term_first, Ext term_second, Ext floor, std::int32_t most) {
+  const Ext f0 = term_first - floor;
+  const Ext f1 = term_second - floor;
+  if (!(f0 > f1)) return 2;
+  // The secant through (0, f0) and (1, f1) meets zero at 1 - f1 / (f1 - f0).
+  Ext root = Ext(1) - f1 / (f1 - f0);
+  if (root < 1) root = 1;
+  if (root > most) root = most;
+  return to_int32(root).value() + 1;
 }
 
 }  // namespace detail
@@ -129,7 +121,7 @@ SteadyPasses steady_passes(Single E, Single i, Single n, Term term) {
   std::int32_t good = 2;
   std::int32_t bad = most + 1;
   std::int32_t probe =
-      std::min(detail::stretch_guess(term, first, term_first, term_second, D - u / 2, most), most);
+      std::min(detail::stretch_guess(term_first, term_second, D - u / 2, most), most);
   if (probe > good && !steady(probe)) {
     bad = probe;
     for (std::int32_t step = 1; bad - step > good; step *= 2) {

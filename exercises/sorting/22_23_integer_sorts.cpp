@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "exercises/ask.h"
 #include "exercises/exercises.h"
@@ -27,6 +28,8 @@ Int16 within_list(Int16 n) {
 
 void read_list(Console& con, Int16& n, List& a) {
   ask(con, "n=", n);
+  if (n > 100) con.step<StepKind::list_too_long>(n);
+  if (n < 0) con.step<StepKind::list_negative>(n);
   n = within_list(n);
   Int16 i = 0;
   while (i < n) {
@@ -57,17 +60,25 @@ void sort_by_exchange(Console& con) {
   List a;
   read_list(con, n, a);
   Int16 ok;
+  std::int64_t pass = 0;
   do {
     ok = 0;
     Int16 i = 0;
     while (i < n - 1) {
       if (a[i] > a[i + 1]) {
+        con.step<StepKind::bs_swap>(i, a[i], i + 1, a[i + 1]);
         const Int16 aux = a[i];
         a[i] = a[i + 1];
         a[i + 1] = aux;
         ok = 1;
       }
       i = i + 1;
+    }
+    pass += 1;
+    if (ok == 1) {
+      con.step<StepKind::bs_pass>(pass);
+    } else {
+      con.step<StepKind::bs_sorted>(pass);
     }
   } while (ok == 1);
   write_list(con, n, a);
@@ -88,6 +99,11 @@ void sort_by_minimum(Console& con) {
         min = a[j];
         k = j;
       }
+    }
+    if (k == i) {
+      con.step<StepKind::ms_in_place>(i, n - 1, min);
+    } else {
+      con.step<StepKind::ms_place>(i, n - 1, min, k);
     }
     const Int16 aux = a[i];
     a[i] = a[k];

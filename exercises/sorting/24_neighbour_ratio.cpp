@@ -1,5 +1,6 @@
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "exercises/ask.h"
 #include "exercises/exercises.h"
@@ -29,7 +30,10 @@ void neighbour_ratio(Console& con) {
   ask(con, "n=", n);
   // The array holds 100 numbers: a larger count reads the first 100. It also keeps the counter
   // i, which stops growing at 16777216, from chasing a bound it can never pass.
-  if (n > 100) n = Single(100);
+  if (n > 100) {
+    con.step<StepKind::list_too_long>(n);
+    n = Single(100);
+  }
 
   // n rounded up numbers are read: the test comes before each one.
   Single i = Single(0);
@@ -43,17 +47,25 @@ void neighbour_ratio(Console& con) {
 
   // n - 1 is not stored: for a count that is not whole it still reaches the last number read.
   Single ok;
+  std::int64_t pass = 0;
   do {
     ok = Single(0);
     i = Single(0);
     while (n - 1 > i) {
       if (a[i] > a[i + 1]) {
+        con.step<StepKind::bs_swap>(i, a[i], i + 1, a[i + 1]);
         const Single aux = a[i];
         a[i] = a[i + 1];
         a[i + 1] = aux;
         ok = Single(1);
       }
       i = store(i + 1);
+    }
+    pass += 1;
+    if (ok == 1) {
+      con.step<StepKind::bs_pass>(pass);
+    } else {
+      con.step<StepKind::bs_sorted>(pass);
     }
   } while (ok == 1);
 
@@ -63,9 +75,17 @@ void neighbour_ratio(Console& con) {
   // the run first), so storing the first quotient before the scan as well would change nothing.
   Single r = Single(0);
   i = Single(0);
+  if (!(n - 1 > i)) con.step<StepKind::nr_no_pair>();
   while (n - 1 > i) {
+    con.step<StepKind::nr_divide>(i, a[i], i + 1, a[i + 1]);
     const Ext quotient = a[i] / a[i + 1];
-    if (quotient != 0) r = store(quotient);
+    if (quotient != 0) {
+      // Shown before its store, which may be the overflow.
+      con.step<StepKind::nr_kept>(exactly(quotient), quotient);
+      r = store(quotient);
+    } else {
+      con.step<StepKind::nr_zero_quotient>(r);
+    }
     i = store(i + 1);
   }
   con.write("RAP=");

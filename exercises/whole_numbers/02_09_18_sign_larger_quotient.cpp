@@ -7,8 +7,15 @@ namespace exercitii {
 void sign_of_number(Console& con) {
   Int16 a;
   ask(con, "a=", a);
-  if (a < 0) con.write("a este negativ");
-  if (a > 0) con.write("a este pozitiv");
+  if (a < 0) {
+    con.step<StepKind::sign_negative>(a);
+    con.write("a este negativ");
+  }
+  if (a > 0) {
+    con.step<StepKind::sign_positive>(a);
+    con.write("a este pozitiv");
+  }
+  if (a == 0) con.step<StepKind::sign_zero>();
 }
 
 // The larger of two reals; when they are equal the second is written, which reads the same.
@@ -18,8 +25,10 @@ void larger_of_two(Console& con) {
   ask(con, "a=", a);
   ask(con, "b=", b);
   if (a > b) {
+    con.step<StepKind::larger_first>(a, b);
     con.write(a);
   } else {
+    con.step<StepKind::larger_second>(a, b);
     con.write(b);
   }
 }
@@ -30,8 +39,10 @@ void quotient_and_remainder(Console& con) {
   Int16 b;
   ask(con, "a=", a);
   ask(con, "b=", b);
+  con.step<StepKind::qr_divide>(a, b);
   const Int16 r = a % b;
   const Int16 c = a / b;
+  con.step<StepKind::qr_result>(a, factor(b), factor(c), factor(r), c, r);
   // Nothing separates the value of r from "c=": 7 and 2 give r=1c=3.
   con.write("r=");
   con.write(r);

@@ -3,6 +3,31 @@
 
 namespace exercitii {
 
+namespace {
+
+// A number of the exercise with the name that the steps give it.
+struct Named {
+  const char* name;
+  Int16 value;
+};
+
+// Whether x < y, and whether x >= y, each comparison told as a step with its outcome.
+bool less(Console& con, Named x, Named y) {
+  const bool holds = x.value < y.value;
+  if (holds) {
+    con.step<StepKind::order_less>(x.name, x.value, y.name, y.value);
+  } else {
+    con.step<StepKind::order_at_least>(x.name, x.value, y.name, y.value);
+  }
+  return holds;
+}
+
+bool at_least(Console& con, Named x, Named y) {
+  return !less(con, x, y);
+}
+
+}  // namespace
+
 // Four whole numbers from the largest to the smallest, by a fixed tree of two-way comparisons:
 // the first test orders a and b, one or two more place c, and d is then tested against the
 // largest, the middle and the smallest of those three.
@@ -15,6 +40,10 @@ void descending_four(Console& con) {
   ask(con, "b=", b);
   ask(con, "c=", c);
   ask(con, "d=", d);
+  const Named A{"a", a};
+  const Named B{"b", b};
+  const Named C{"c", c};
+  const Named D{"d", d};
   const auto write = [&con](Int16 w, Int16 x, Int16 y, Int16 z) {
     con.write(w);
     con.write(" ");
@@ -24,64 +53,64 @@ void descending_four(Console& con) {
     con.write(" ");
     con.write(z);
   };
-  if (a < b) {
-    if (b < c) {
-      if (c < d) {
+  if (less(con, A, B)) {
+    if (less(con, B, C)) {
+      if (less(con, C, D)) {
         write(d, c, b, a);
-      } else if (d >= b) {
+      } else if (at_least(con, D, B)) {
         write(c, d, b, a);
-      } else if (d >= a) {
+      } else if (at_least(con, D, A)) {
         write(c, b, d, a);
       } else {
         write(c, b, a, d);
       }
-    } else if (a < c) {
-      if (b < d) {
+    } else if (less(con, A, C)) {
+      if (less(con, B, D)) {
         write(d, b, c, a);
-      } else if (d >= c) {
+      } else if (at_least(con, D, C)) {
         write(b, d, c, a);
-      } else if (d >= a) {
+      } else if (at_least(con, D, A)) {
         write(b, c, d, a);
       } else {
         write(b, c, a, d);
       }
     } else {
-      if (d >= b) {
+      if (at_least(con, D, B)) {
         write(d, b, a, c);
-      } else if (d >= a) {
+      } else if (at_least(con, D, A)) {
         write(b, d, a, c);
-      } else if (d >= c) {
+      } else if (at_least(con, D, C)) {
         write(b, a, d, c);
       } else {
         write(b, a, c, d);
       }
     }
-  } else if (a < c) {
-    if (c < d) {
+  } else if (less(con, A, C)) {
+    if (less(con, C, D)) {
       write(d, c, a, b);
-    } else if (d >= a) {
+    } else if (at_least(con, D, A)) {
       write(c, d, a, b);
-    } else if (d >= b) {
+    } else if (at_least(con, D, B)) {
       write(c, a, d, b);
     } else {
       write(c, a, b, d);
     }
-  } else if (b < c) {
-    if (a < d) {
+  } else if (less(con, B, C)) {
+    if (less(con, A, D)) {
       write(d, a, c, b);
-    } else if (d >= c) {
+    } else if (at_least(con, D, C)) {
       write(a, d, c, b);
-    } else if (d >= b) {
+    } else if (at_least(con, D, B)) {
       write(a, c, d, b);
     } else {
       write(a, c, b, d);
     }
   } else {
-    if (a < d) {
+    if (less(con, A, D)) {
       write(d, a, b, c);
-    } else if (d >= b) {
+    } else if (at_least(con, D, B)) {
       write(a, d, b, c);
-    } else if (d >= c) {
+    } else if (at_least(con, D, C)) {
       write(a, b, d, c);
     } else {
       write(a, b, c, d);

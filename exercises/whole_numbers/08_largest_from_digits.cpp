@@ -1,7 +1,44 @@
+#include <cstdint>
+
 #include "exercises/ask.h"
 #include "exercises/exercises.h"
+#include "exercises/wraps.h"
 
 namespace exercitii {
+
+namespace {
+
+// A digit of the exercise with the name that the steps give it.
+struct Named {
+  const char* name;
+  Int16 value;
+};
+
+// Whether x > y, the comparison told as a step with its outcome.
+bool greater(Console& con, Named x, Named y) {
+  const bool holds = x.value > y.value;
+  if (holds) {
+    con.step<StepKind::order_greater>(x.name, x.value, y.name, y.value);
+  } else {
+    con.step<StepKind::order_at_most>(x.name, x.value, y.name, y.value);
+  }
+  return holds;
+}
+
+// 100*x + 10*y + z in 16 bits, the number that the leaf of the tree makes.
+Int16 arranged(Console& con, Named x, Named y, Named z) {
+  const Int16 n = Int16(100) * x.value + Int16(10) * y.value + z.value;
+  con.step<StepKind::ld_largest>(x.name, y.name, z.name, factor(x.value), factor(y.value),
+                                 factor(z.value), n);
+  // Only the sum can leave the 16 bits: the hundreds are at most 327 in magnitude.
+  if (con.observed()) {
+    tell_wrap(con, "n",
+              100 * std::int64_t{x.value.value()} + 10 * y.value.value() + z.value.value(), n);
+  }
+  return n;
+}
+
+}  // namespace
 
 // The largest number that the hundreds, tens and units of the input form, by a fixed tree of
 // comparisons. The hundreds are whatever is left after two divisions by 10, so an input of four
@@ -10,24 +47,30 @@ void largest_from_digits(Console& con) {
   Int16 n;
   ask(con, "nr=", n);
   const Int16 c = n % 10;
+  con.step<StepKind::ld_units>(n, c, n / 10);
   n = n / 10;
   const Int16 b = n % 10;
+  con.step<StepKind::ld_tens>(n, b, n / 10);
   n = n / 10;
   const Int16 a = n;
-  if (a > b) {
-    if (b > c) {
-      n = Int16(100) * a + Int16(10) * b + c;
-    } else if (c > a) {
-      n = Int16(100) * c + Int16(10) * a + b;
+  con.step<StepKind::ld_hundreds>(a);
+  const Named A{"a", a};
+  const Named B{"b", b};
+  const Named C{"c", c};
+  if (greater(con, A, B)) {
+    if (greater(con, B, C)) {
+      n = arranged(con, A, B, C);
+    } else if (greater(con, C, A)) {
+      n = arranged(con, C, A, B);
     } else {
-      n = Int16(100) * a + Int16(10) * c + b;
+      n = arranged(con, A, C, B);
     }
-  } else if (a > c) {
-    n = Int16(100) * b + Int16(10) * a + c;
-  } else if (b > c) {
-    n = Int16(100) * b + Int16(10) * c + a;
+  } else if (greater(con, A, C)) {
+    n = arranged(con, B, A, C);
+  } else if (greater(con, B, C)) {
+    n = arranged(con, B, C, A);
   } else {
-    n = Int16(100) * c + Int16(10) * b + a;
+    n = arranged(con, C, B, A);
   }
   con.write("nr(max)=");
   con.write(n);

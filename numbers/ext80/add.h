@@ -22,15 +22,13 @@ namespace detail {
   if (a.exponent < b.exponent) std::swap(a, b);
   const Wide small =
       align_right(b.significand, static_cast<std::uint32_t>(a.exponent - b.exponent));
-  std::uint64_t hi = a.significand + small.hi;
-  std::uint64_t lo = small.lo;
-  std::int32_t exponent = a.exponent;
-  if (hi < a.significand) {  // carried into a 129th bit: one place right, the bit out folded in
-    lo = (lo >> 1) | (hi << 63) | (lo & 1U);
-    hi = (hi >> 1) | kIntegerBit;
-    exponent += 1;
-  }
-  return round_and_pack(sign, exponent, hi, lo, flags);
+  const std::uint64_t sum = a.significand + small.hi;
+  // A carry into a 129th bit moves the sum one place right, the bit out folded in: as likely as
+  // not for addends of like size, so the shift is by the carry itself, without a branch.
+  const std::uint64_t carry = sum < a.significand ? 1 : 0;
+  const std::uint64_t lo = (small.lo >> carry) | ((sum & carry) << 63) | (small.lo & carry);
+  const std::uint64_t hi = (sum >> carry) | (carry << 63);
+  return round_and_pack(sign, a.exponent + static_cast<std::int32_t>(carry), hi, lo, flags);
 }
 
 // |a| - |b|, negated when `sign` is set, both finite and nonzero. Equal magnitudes give +0, as

@@ -102,10 +102,10 @@ inline constexpr auto kPowersOfFive = [] {
   const std::uint64_t q0 = product.lo + lo;
   std::uint64_t q1 = product.hi + hi + 1 + (q0 < product.lo ? 1U : 0U);
   std::uint64_t r = lo - q1 * d;
-  if (r > q0) {
-    q1 -= 1;
-    r += d;
-  }
+  // The first correction, as likely as not, by a mask of all ones or none rather than a branch.
+  const std::uint64_t over = 0 - static_cast<std::uint64_t>(r > q0);
+  q1 += over;
+  r += d & over;
   if (r >= d) [[unlikely]] {
     q1 += 1;
     r -= d;
@@ -160,14 +160,12 @@ inline constexpr auto kPowersOfFive = [] {
                                          rest)
           : detail::divide_by_significand(dividend_hi, dividend_lo, ub.significand, rest);
   // Twice the remainder against the divisor, without its 65th bit: rest < divisor, so
-  // 2 * rest >= divisor exactly when rest >= divisor - rest.
+  // 2 * rest >= divisor exactly when rest >= divisor - rest. From there on the bits below the
+  // quotient are the half and a sticky bit for a remainder above it; below it, a sticky bit for
+  // any remainder. Computed, not branched on: either is as likely as the other.
   const std::uint64_t complement = ub.significand - rest;
-  std::uint64_t lo = 0;
-  if (rest >= complement) {
-    lo = detail::kHalfUlp | (rest != complement ? 1U : 0U);
-  } else if (rest != 0) {
-    lo = 1;
-  }
+  const std::uint64_t lo = (static_cast<std::uint64_t>(rest >= complement) << 63) |
+                           static_cast<std::uint64_t>(rest != 0 && rest != complement);
   return detail::round_and_pack(sign, exponent, quotient, lo, flags);
 }
 

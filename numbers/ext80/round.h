@@ -13,7 +13,9 @@ namespace exercitii::ext80::detail {
 
 // The rule itself: whether `kept` + `rest` / (2 * `half`), with `rest` below 2 * `half`, rounds
 // up to `kept` + 1. Above the halfway point it does; at it, when that makes `kept` even. In one
-// comparison: for an odd `kept` the halfway point itself rounds up, as if it lay one above.
+// comparison: for an odd `kept` the halfway point itself rounds up, as if it lay one above. Its
+// callers add the answer as an increment rather than branch on it: either is as likely as the
+// other.
 [[gnu::always_inline]] constexpr bool rounds_up(std::uint64_t kept, std::uint64_t rest,
                                                 std::uint64_t half) {
   return rest > half - (kept & 1U);
@@ -37,14 +39,15 @@ inline constexpr std::uint64_t kHalfUlp = std::uint64_t{1} << 63;
     lo = shifted.lo;
     exponent = 0;
   }
-  if (rounds_up(hi, lo, kHalfUlp)) {
-    hi += 1;
-    if (hi == 0) {  // carried out of the significand: the next power of two
-      hi = kIntegerBit;
-      exponent += 1;
-    } else if (exponent == 0 && hi == kIntegerBit) {
-      exponent = 1;  // a subnormal rounded up to the smallest normal value
-    }
+  const std::uint64_t up = rounds_up(hi, lo, kHalfUlp) ? 1 : 0;
+  hi += up;
+  if (hi == 0 && up != 0) [[unlikely]] {  // carried out of the significand: the next power of two
+    hi = kIntegerBit;
+    exponent += 1;
+  } else if (exponent == 0 && hi == kIntegerBit) [[unlikely]] {
+    // A subnormal rounded up to the smallest normal value: without the increment, the shift
+    // above leaves a subnormal's significand below kIntegerBit.
+    exponent = 1;
   }
   if (exponent >= kMaxExponent) {
     flags |= kOverflow;
@@ -62,7 +65,8 @@ inline constexpr std::uint64_t kHalfUlp = std::uint64_t{1} << 63;
   if (dropped == 64) return rounds_up(0, significand, kHalfUlp) ? 1 : 0;
   const std::uint64_t kept = significand >> dropped;
   const std::uint64_t rest = significand & ((std::uint64_t{1} << dropped) - 1);
-  return kept + (rounds_up(kept, rest, std::uint64_t{1} << (dropped - 1)) ? 1 : 0);
+  return kept +
+         static_cast<std::uint64_t>(rounds_up(kept, rest, std::uint64_t{1} << (dropped - 1)));
 }
 
 }  // namespace exercitii::ext80::detail

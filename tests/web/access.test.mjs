@@ -1,4 +1,4 @@
-// The page for every student: a run from the menu to "Rulare noua" with the keyboard alone,
+// The page for every student: a run from the menu to "Rulare nouă" with the keyboard alone,
 // what a screen reader is given (the new text once and in order, the names of the window and the
 // figure, the error box as an alert dialog), axe-core in the four states of a run, a phone's
 // screen, the page's own text, and the notice after a fault.
@@ -14,6 +14,8 @@ const axePath = require.resolve('axe-core/axe.min.js');
 const shared = sharedBrowser();
 const withPage = shared.withPage;
 const phone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
+// What the page says at the normal end of a run.
+const ENDED = 'Programul s-a terminat. Închideți fereastra (×) pentru o rulare nouă.';
 
 // What has the focus: its class, id or text.
 const focused = (page) =>
@@ -29,7 +31,7 @@ async function menuShown(page) {
 }
 
 describe('keyboard only', () => {
-  test('a run from the menu to "Rulare noua" and the next run, without a mouse', async () => {
+  test('a run from the menu to "Rulare nouă" and the next run, without a mouse', async () => {
     const native = await terminalRun(['7', '2', '-3']);
     await withPage(async (page) => {
       assert.equal(await focused(page), 'console-keys');
@@ -39,8 +41,20 @@ describe('keyboard only', () => {
       assert.equal(await focused(page), 'console-close');
       await page.keyboard.press('Shift+Tab');
       assert.equal(await focused(page), 'console-keys');
-      // Inside the window Tab is typed, as before; Backspace deletes it.
+      // Tab leaves the window as Escape does, and types nothing; the console's tab byte is
+      // typed with Ctrl+I, and Backspace deletes it.
       await page.keyboard.press('Tab');
+      assert.equal(await focused(page), 'console-close');
+      await page.keyboard.press('Shift+Tab');
+      assert.equal(await focused(page), 'console-keys');
+      await page.keyboard.press('Control+i');
+      await settle(page);
+      assert.equal((await screenRows(page)).at(-1), 'a=');
+      // The tab byte moved the cursor to column 8.
+      assert.match(
+        await page.evaluate(() => document.querySelector('.console-cursor').style.left),
+        /(^|\D)8ch\b/,
+      );
       await page.keyboard.press('Backspace');
       await typeText(page, '2\n-3\n');
       assert.deepEqual(await screenRows(page), screenOf(native.transcript));
@@ -52,7 +66,7 @@ describe('keyboard only', () => {
         await page.keyboard.press('Tab');
         stops.push(await focused(page));
       }
-      assert.deepEqual(stops, ['Ctrl+Z', 'Enter', 'Alege un fisier cu raspunsuri']);
+      assert.deepEqual(stops, ['Ctrl+Z', 'Enter', 'Alege un fișier cu răspunsuri']);
       for (let i = 0; i < 3; i += 1) await page.keyboard.press('Shift+Tab');
       assert.equal(await focused(page), 'console-close');
       await page.keyboard.press('Enter');
@@ -70,7 +84,7 @@ describe('keyboard only', () => {
     await withPage(async (page) => {
       const help = page.locator('.console-help');
       assert.ok(await help.isVisible());
-      assert.match(await help.textContent(), /^Esc iese din fereastra/);
+      assert.match(await help.textContent(), /^Tab și Shift\+Tab trec de la fereastră .* Esc duce/);
       const described = await page.evaluate(() => {
         const keys = document.querySelector('.console-keys');
         return document.getElementById(keys.getAttribute('aria-describedby')).textContent;
@@ -106,7 +120,7 @@ describe('keyboard only', () => {
 });
 
 describe('screen readers', () => {
-  test('the new text of the window is said once, in order, and the rows are not live', async () => {
+  test('the new text of the window is said once, in order, then the end; the rows are not live', async () => {
     const native = await terminalRun([]);
     const menu = screenOf(native.transcript).join('\n');
     await withPage(async (page) => {
@@ -114,7 +128,15 @@ describe('screen readers', () => {
       const said = await page.evaluate(() =>
         [...document.querySelectorAll('#console-speech p')].map((p) => p.textContent),
       );
-      assert.deepEqual(said, [menu, '7\na=', '2\nb=', '-3\nx=1.5']);
+      assert.deepEqual(said, [menu, '7\na=', '2\nb=', '-3\nx=1.5', ENDED]);
+      // The hint below the window says it too, in a live region of its own.
+      assert.deepEqual(
+        await page.evaluate(() => {
+          const hint = document.querySelector('.console-hint');
+          return [hint.getAttribute('role'), hint.hidden, hint.textContent];
+        }),
+        ['status', false, ENDED],
+      );
       const live = await page.evaluate(() => {
         const region = document.getElementById('console-speech');
         const screen = document.querySelector('.console-screen');
@@ -126,7 +148,7 @@ describe('screen readers', () => {
       });
       assert.deepEqual(live, {
         role: 'log',
-        label: 'Textul scris in fereastra',
+        label: 'Textul scris în fereastră',
         screenLive: false,
       });
     });
@@ -148,10 +170,11 @@ describe('screen readers', () => {
         lines.map((l) => `${l}\n`).join(''),
       );
       await settle(page);
-      const last = await page.evaluate(
-        () => document.querySelector('#console-speech p:last-child').textContent,
+      const [last, end] = await page.evaluate(() =>
+        [...document.querySelectorAll('#console-speech p')].slice(-2).map((p) => p.textContent),
       );
-      assert.match(last, /^\(\d+ randuri\) \.\.\. /);
+      assert.equal(end, ENDED);
+      assert.match(last, /^\(\d+ (de )?rânduri\) \.\.\. /);
       assert.ok(last.endsWith('98 99 '), last.slice(-40));
     });
   });
@@ -171,12 +194,12 @@ describe('screen readers', () => {
         };
       });
       assert.deepEqual(names, {
-        heading: 'Exercitii de aritmetica, algebra si geometrie',
+        heading: 'Exerciții de aritmetică, algebră și geometrie',
         area: 'Fereastra programului',
         window: await page.title(),
-        panel: 'Figura exercitiului',
+        panel: 'Figura exercițiului',
         figure:
-          'Triunghiul cu laturile a, b, c (la scara). Laturile a=3, b=4, c=5 se inchid intr-un triunghi.',
+          'Triunghiul cu laturile a, b, c (la scară). Laturile a=3, b=4, c=5 se închid într-un triunghi.',
       });
     });
   });
@@ -196,6 +219,8 @@ describe('axe-core', () => {
   for (const [name, options] of [
     ['a wide screen', undefined],
     ['a phone', phone],
+    ['a wide screen in the dark scheme', { colorScheme: 'dark' }],
+    ['a phone in the dark scheme', { ...phone, colorScheme: 'dark' }],
   ]) {
     test(`no serious or critical violation in a run, at its end, with the box open and after a fault, on ${name}`, async () => {
       await withPage(async (page) => {
@@ -256,14 +281,14 @@ describe('phone, 390 by 844', () => {
       await page.locator('.console-screen').tap();
       for (const text of ['10', '3', '2', '1', '5']) {
         await page.keyboard.insertText(text);
-        await page.getByRole('button', { name: 'Enter: trimite randul' }).tap();
+        await page.getByRole('button', { name: 'Enter: trimite rândul' }).tap();
         await settle(page);
       }
-      await page.getByRole('button', { name: 'Ctrl+Z: sfarsitul intrarii' }).tap();
+      await page.getByRole('button', { name: 'Ctrl+Z: sfârșitul intrării' }).tap();
       await settle(page);
       assert.deepEqual(await screenRows(page), screenOf(native.transcript));
       assert.equal(await focused(page), 'console-keys'); // the keyboard stays up
-      await page.getByRole('button', { name: 'Inchide fereastra' }).tap();
+      await page.getByRole('button', { name: 'Închide fereastra' }).tap();
       assert.equal(await page.locator('.touch-hint').count(), 0);
     }, phone);
   });
@@ -286,20 +311,22 @@ describe('the page explains itself', () => {
     await withPage(async (page) => {
       const help = page.locator('section.help');
       assert.ok(await help.isVisible());
-      assert.equal(await help.locator('h2').textContent(), 'Cum se foloseste');
+      assert.equal(await help.locator('h2').textContent(), 'Cum se folosește');
       const text = (await help.textContent()).replace(/\s+/g, ' ');
       for (const part of [
         /Enter/,
-        /Ctrl\+Z incheie intrarea/,
+        /Ctrl\+Z încheie intrarea/,
         /Pe telefon: butonul Ctrl\+Z/,
-        /se lipesc in fereastra/,
-        /se trag peste ea dintr-un fisier/,
-        /Esc iese din fereastra/,
-        /Rulare noua/,
+        /se lipesc în fereastră/,
+        /se trag peste pagină dintr-un fișier/,
+        /Tab și Shift\+Tab trec de la fereastră/,
+        /Esc duce la butonul de închidere/,
+        /Ctrl\+I/,
+        /Rulare nouă/,
       ]) {
         assert.match(text, part);
       }
-      assert.match(await page.locator('.page-header p').textContent(), /fereastra de consola/);
+      assert.match(await page.locator('.page-header p').textContent(), /fereastră de consolă/);
       // Below the window, not in its way.
       const [win, helpBox] = await page.evaluate(() =>
         ['.console-window', 'section.help'].map(
@@ -312,10 +339,14 @@ describe('the page explains itself', () => {
 });
 
 describe('the notice after a fault', () => {
-  for (const [report, lines] of [
-    ['Floating Point: Divide by Zero', ['16', '0', '1', '1']],
-    ['Floating Point: Overflow', ['16', '1e-39', '1', '1']],
-    ['Floating Point: Invalid', ['1', '1', '-2', '4']],
+  for (const [report, name, lines] of [
+    ['Floating Point: Divide by Zero', 'împărțire la zero', ['16', '0', '1', '1']],
+    [
+      'Floating Point: Overflow',
+      'un rezultat prea mare pentru numerele reale',
+      ['16', '1e-39', '1', '1'],
+    ],
+    ['Floating Point: Invalid', 'o operație fără rezultat', ['1', '1', '-2', '4']],
   ]) {
     test(`names the fault the run ended with: ${report}`, async () => {
       await withPage(async (page) => {
@@ -329,7 +360,7 @@ describe('the notice after a fault', () => {
         assert.equal(await page.locator('.console-window').count(), 0);
         assert.equal(
           await page.locator('#run-notice-text').textContent(),
-          `Rularea s-a oprit dupa eroarea de calcul cu numere reale "${report}" (starea 3).`,
+          `Rularea s-a oprit după o eroare de calcul cu numere reale, ${name} („${report}”, starea 3).`,
         );
       });
     });

@@ -40,7 +40,7 @@ export const dialogues = [
     keys: '1\n1\n2\n10\n',
     figure: 'segments',
     count: { segment: 3, triangle: 0 },
-    text: { note: ['b=2 + a=1 <= c=10: nu se inchid'] },
+    text: { note: ['b=2 + a=1 <= c=10: nu se închid'] },
   },
   {
     name: 'choice 5, the circle',
@@ -67,7 +67,7 @@ export const dialogues = [
     keys: '6\n1\n0\n2\n',
     figure: 'parabola',
     count: { 'root-mark': 0 },
-    text: { note: ['Parabola nu taie axa: nicio radacina reala'] },
+    text: { note: ['Parabola nu taie axa: nicio rădăcină reală'] },
   },
   {
     name: 'choice 6, first degree',
@@ -137,7 +137,7 @@ export const dialogues = [
     name: 'choice 13, a bound of millions',
     keys: '13\n16777215\n',
     figure: 'series',
-    text: { note: ['figura arata primii 200000 termeni'], 'final-e-label': ['E=13.40369'] },
+    text: { note: ['figura arată primii 200000 de termeni'], 'final-e-label': ['E=13.40369'] },
   },
   {
     name: 'choice 20, running mean',
@@ -159,7 +159,7 @@ export const dialogues = [
     figure: 'mean',
     count: { 'number-read': 1 },
     text: {
-      'failed-read': ['Citirea a esuat: figura arata ce s-a citit pana atunci'],
+      'failed-read': ['Citirea a eșuat: figura arată ce s-a citit până atunci'],
       'final-mean': ['Ma=3'],
     },
   },

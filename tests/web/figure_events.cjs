@@ -1,6 +1,6 @@
 'use strict';
 // Events of runs as the console hands them to the figures, for the figures' tests in node
-// (tests/figures_test.js) and in the page (figures.test.mjs).
+// (figures_from_events.test.cjs) and in the page (figures.test.mjs).
 
 function bitsOf(v) {
   const view = new DataView(new ArrayBuffer(4));

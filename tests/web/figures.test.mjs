@@ -34,7 +34,7 @@ const faultRuns = [
     keys: '1\n1\n-2\n4\n',
     figure: 'segments',
     marks: [
-      'Eroare: sqrt: DOMAIN error (radical din numar negativ)',
+      'Eroare: sqrt: DOMAIN error (radical din număr negativ)',
       'Eroare: Floating Point: Invalid',
     ],
   },
@@ -75,7 +75,7 @@ describe('faults are marked on the figure', () => {
       await drawn(page);
       const state = await figureState(page, ['fault-mark']);
       assert.equal(state.figure, 'line');
-      assert.deepEqual(state.text['fault-mark'], ['Eroare: impartire intreaga imposibila']);
+      assert.deepEqual(state.text['fault-mark'], ['Eroare: împărțire întreagă imposibilă']);
     });
   });
 });

@@ -10,6 +10,7 @@ import path from 'node:path';
 import {
   outputDir,
   pagePath,
+  pageUrl,
   screenOf,
   screenRows,
   terminalAnswerTime,
@@ -34,8 +35,17 @@ const history = (page) => page.evaluate(() => ExercitiiPage.history.slice());
 const windowCount = (page) => page.locator('.console-window').count();
 
 describe('served page', () => {
-  test('from a static web server the page works alike, titled with the path of its URL', async () => {
+  test('from a static web server the page works alike, titled with the path of its URL, and asks for nothing else', async () => {
+    // What the server was asked for; anything but the page is not found, as /favicon.ico on a
+    // server that has none.
+    const served = [];
     const server = http.createServer((request, response) => {
+      served.push(request.url);
+      if (!request.url.endsWith('.html')) {
+        response.writeHead(404);
+        response.end();
+        return;
+      }
       response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
       response.end(fs.readFileSync(pagePath));
     });
@@ -53,7 +63,10 @@ describe('served page', () => {
       assert.equal(await page.title(), '/lectii/ex ercitii.html');
       await typeText(page, '16\n0\n1\n1\n');
       assert.equal(await page.locator('.error-box-title').textContent(), 'ex ercitii.html');
+      await page.waitForLoadState('networkidle');
       assert.deepEqual(requests, [url]); // the one file, nothing else fetched
+      // The page carries its own icon: the browser does not ask for /favicon.ico.
+      assert.deepEqual(served, ['/lectii/ex%20ercitii.html']);
     } finally {
       await context.close();
       server.close();
@@ -98,12 +111,12 @@ describe('ends of a run', () => {
       await page.keyboard.type('5\n'); // the run is over: nothing is typed
       assert.deepEqual(await screenRows(page), rows);
       assert.equal(await page.locator('#run-notice').isHidden(), true);
-      await page.getByRole('button', { name: 'Inchide fereastra' }).click();
+      await page.getByRole('button', { name: 'Închide fereastra' }).click();
       assert.equal(await windowCount(page), 0);
       assert.deepEqual(await history(page), [{ run: 1, ending: 'normal', status: 0 }]);
       assert.match(await page.locator('#run-notice-text').textContent(), /normal/);
       // A new run: a fresh program in a fresh window.
-      await page.getByRole('button', { name: 'Rulare noua' }).click();
+      await page.getByRole('button', { name: 'Rulare nouă' }).click();
       await page.waitForFunction(() =>
         document.querySelectorAll('.console-row')[24]?.textContent.startsWith('Ce doriti?='),
       );
@@ -117,7 +130,7 @@ describe('ends of a run', () => {
   test('closing the window during the run stops the program', async () => {
     await withPage(async (page) => {
       await typeText(page, '7\n');
-      await page.getByRole('button', { name: 'Inchide fereastra' }).click();
+      await page.getByRole('button', { name: 'Închide fereastra' }).click();
       assert.equal(await windowCount(page), 0);
       assert.deepEqual(await history(page), [{ run: 1, ending: 'closed', status: null }]);
       assert.equal(await page.title(), 'exercitii');
@@ -126,6 +139,68 @@ describe('ends of a run', () => {
 });
 
 describe('the values shared with the program', () => {
+  test("every name that the page uses is the program's, checked at the start of a run", async () => {
+    await withPage(async (page) => {
+      const outcome = await page.evaluate(() => {
+        const Contract = PageModules.require('contract.js');
+        const contract = ExercitiiPage.current.contract;
+        const without = (list, name) => ({
+          ...contract,
+          [list]: Array.isArray(contract[list])
+            ? contract[list].filter((n) => n !== name)
+            : Object.fromEntries(Object.entries(contract[list]).filter(([n]) => n !== name)),
+        });
+        const thrown = (f) => {
+          try {
+            f();
+            return null;
+          } catch (e) {
+            return e.message;
+          }
+        };
+        const error = (c) => thrown(() => Contract.check(c));
+        const { faults, ...noFaults } = contract;
+        const declared = Contract.names('event_kinds', 'prompt');
+        return {
+          declared: declared.prompt,
+          misspelt: thrown(() => declared.promt),
+          whole: error(contract),
+          noValueRead: error(without('event_kinds', 'value_read')),
+          noEnter: error(without('keys', 'enter')),
+          noFaults: error(noFaults),
+          listed: faults.length,
+          statuses: contract.exit_statuses,
+          messages: contract.ending_messages,
+        };
+      });
+      assert.equal(outcome.whole, null);
+      assert.equal(outcome.declared, 'prompt');
+      assert.equal(outcome.misspelt, '"promt" is not among the names of event_kinds declared here');
+      assert.equal(
+        outcome.noValueRead,
+        'the page uses the name "value_read" of event_kinds, which the program does not have',
+      );
+      assert.equal(
+        outcome.noEnter,
+        'the page uses the name "enter" of keys, which the program does not have',
+      );
+      assert.equal(outcome.noFaults, 'the program\'s contract has no list "faults"');
+      assert.equal(outcome.listed, 3);
+      // The exit statuses and the messages of the terminal program, which the notices quote.
+      assert.deepEqual(outcome.statuses, {
+        normal: 0,
+        real_fault: 3,
+        output_error: 1,
+        input_error: 1,
+      });
+      assert.deepEqual(outcome.messages, {
+        integer_divide_fault: 'impartire intreaga imposibila (impartitor 0 sau cat prea mare)',
+        output_error: 'iesirea nu poate fi scrisa',
+        input_error: 'intrarea nu poate fi citita',
+      });
+    });
+  });
+
   test('come from the program: every ending has its notice, and an unknown value is an error', async () => {
     await withPage(async (page) => {
       const contract = await page.evaluate(() => ExercitiiPage.current.contract);
@@ -225,6 +300,103 @@ describe('speed', () => {
       });
     });
   }
+});
+
+describe('the program in the page', () => {
+  test("a browser without DecompressionStream or Uint8Array.fromBase64 decodes and inflates it with the page's own code, and runs alike", async () => {
+    const native = await terminalRun(['7', '2', '-3']);
+    const context = await shared.browser.newContext();
+    try {
+      await context.addInitScript(() => {
+        delete window.DecompressionStream;
+        delete Uint8Array.fromBase64;
+      });
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(String(e)));
+      await page.goto(pageUrl);
+      await page.waitForFunction(() =>
+        document.querySelectorAll('.console-row')[24]?.textContent.startsWith('Ce doriti?='),
+      );
+      assert.deepEqual(
+        await page.evaluate(() => [typeof DecompressionStream, typeof Uint8Array.fromBase64]),
+        ['undefined', 'undefined'],
+      );
+      await typeText(page, '7\n2\n-3\n');
+      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+// The page's weight and the time it takes to show the menu, on a desktop and on a phone-class
+// processor (Chromium's throttling at 6x on a 390 by 844 touch screen), beside the previous page
+// where EXERCITII_PREVIOUS_PAGE names it (a page built from an earlier commit), measured in turns
+// in one run. The figures go to speed.txt beside the page; the bounds asserted here are only
+// those of a page gone wrong, as a loaded machine can make any run slow.
+describe('weight and load time', () => {
+  const MAX_BYTES = 375 * 1000;
+  const TURNS = 9;
+  const previous = process.env.EXERCITII_PREVIOUS_PAGE;
+  const previousName = process.env.EXERCITII_PREVIOUS_NAME || 'the previous page';
+
+  test(`the page is at most ${MAX_BYTES} bytes`, () => {
+    const size = fs.statSync(pagePath).size;
+    const line = `page size: ${size} bytes${previous ? `; ${previousName}: ${fs.statSync(previous).size} bytes` : ''}`;
+    console.log(line);
+    fs.appendFileSync(path.join(outputDir, 'speed.txt'), `${line}\n`);
+    assert.ok(size <= MAX_BYTES, line);
+  });
+
+  // The time from the start of the navigation to the first drawing of the menu, in ms.
+  async function menuTime(file, throttled) {
+    const context = await shared.browser.newContext(
+      throttled
+        ? { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true }
+        : { viewport: { width: 1280, height: 800 } },
+    );
+    try {
+      const page = await context.newPage();
+      if (throttled) {
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 6 });
+      }
+      await page.goto(new URL(`file://${path.resolve(file)}`).href);
+      // ExercitiiPage is a global of the page's scripts, on `window` or not as the page has it.
+      await page.waitForFunction(
+        () => typeof ExercitiiPage !== 'undefined' && ExercitiiPage.current?.shownAt !== undefined,
+      );
+      return await page.evaluate(() => ExercitiiPage.current.shownAt);
+    } finally {
+      await context.close();
+    }
+  }
+
+  const median = (values) => values.slice().sort((p, q) => p - q)[Math.floor(values.length / 2)];
+
+  test('the menu is shown soon after the navigation, on a desktop and on a throttled phone', async () => {
+    const pages = previous ? [pagePath, previous] : [pagePath];
+    const times = pages.map(() => ({ desktop: [], phone: [] }));
+    for (let turn = 0; turn < TURNS; turn += 1) {
+      for (const [i, file] of pages.entries()) {
+        times[i].desktop.push(await menuTime(file, false));
+        times[i].phone.push(await menuTime(file, true));
+      }
+    }
+    const said = (t) =>
+      `${median(t.desktop).toFixed(0)} ms on a desktop (fastest ${Math.min(...t.desktop).toFixed(0)}), ` +
+      `${median(t.phone).toFixed(0)} ms on a 390x844 touch screen throttled 6x (fastest ` +
+      `${Math.min(...t.phone).toFixed(0)})`;
+    const line =
+      `menu shown, median of ${TURNS} loads: this page ${said(times[0])}` +
+      (previous ? `; ${previousName} ${said(times[1])}` : '');
+    console.log(line);
+    fs.appendFileSync(path.join(outputDir, 'speed.txt'), `${line}\n`);
+    assert.ok(median(times[0].desktop) < 2000, line);
+    assert.ok(median(times[0].phone) < 5000, line);
+  });
 });
 
 describe('screenshot', () => {

@@ -82,7 +82,7 @@ describe('a long paste', () => {
         await watchProgress(page);
         await paste(page, text(lines));
         const progress = await typedWhole(page);
-        assert.match(progress, /^ Se scrie textul lipit: \d+ din \d+ randuri\.$/);
+        assert.match(progress, /^ Se scrie textul lipit: \d+ din \d+ (de )?rânduri\.$/);
         const rows = lastRows(lines);
         assert.deepEqual((await screenRows(page)).slice(-3), rows);
         // The figure shows the first numbers, says so, and keeps the answer.
@@ -92,7 +92,7 @@ describe('a long paste', () => {
             (c) => document.querySelector(`#side-panel ${c}`)?.textContent,
           ),
         );
-        assert.deepEqual(figure, [`figura arata primele 2000 din ${n} numere citite`, rows[2]]);
+        assert.deepEqual(figure, [`figura arată primele 2000 din ${n} de numere citite`, rows[2]]);
         assert.equal(await page.locator('.console-progress').isHidden(), true);
       });
     });
@@ -107,8 +107,8 @@ describe('a long paste', () => {
       const message = await page.locator('.console-refusal').textContent();
       assert.equal(
         message,
-        'Textul nu a fost scris: are 10000002 caractere, iar fereastra primeste cel mult ' +
-          '10000000 de caractere deodata (cu tot ce asteapta sa fie scris).',
+        'Textul nu a fost scris: are 10000002 caractere, iar fereastra primește cel mult ' +
+          '10000000 de caractere deodată (cu tot ce așteaptă să fie scris).',
       );
       assert.equal(await page.locator('.console-refusal').getAttribute('role'), 'alert');
       // A paste that fits is typed, and the message goes.
@@ -169,7 +169,7 @@ describe('a file of answers', () => {
     await withPage(async (page) => {
       const [chooser] = await Promise.all([
         page.waitForEvent('filechooser'),
-        page.getByRole('button', { name: 'Alege un fisier cu raspunsuri' }).click(),
+        page.getByRole('button', { name: 'Alege un fișier cu răspunsuri' }).click(),
       ]);
       await chooser.setFiles({
         name: 'raspunsuri.txt',
@@ -178,6 +178,139 @@ describe('a file of answers', () => {
       });
       await page.waitForFunction(() => document.title.startsWith('(Inactive'));
       assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+    });
+  });
+});
+
+// Drags `files` ({ name, type, text }) or `text` over the element `target` of the page and drops
+// them there, as the browser does; gives whether the window was marked while they were over the
+// page, whether the page took the drop (so that the browser did not open it), and whether the
+// mark went after it. Several drops given as a list follow one another at once.
+function drop(page, target, drops) {
+  return page
+    .evaluate(
+      ({ target, drops }) =>
+        drops.map(({ files = [], text = null }) => {
+          const data = new DataTransfer();
+          for (const f of files) data.items.add(new File([f.text], f.name, { type: f.type }));
+          if (text !== null) data.setData('text/plain', text);
+          const element = document.querySelector(target);
+          const send = (type) =>
+            element.dispatchEvent(
+              new DragEvent(type, { dataTransfer: data, bubbles: true, cancelable: true }),
+            );
+          send('dragenter');
+          send('dragover');
+          const frame = document.querySelector('.console-window');
+          const marked = frame ? frame.classList.contains('drop-target') : null;
+          const taken = !send('drop');
+          return { marked, taken, after: frame ? frame.classList.contains('drop-target') : null };
+        }),
+      { target, drops: Array.isArray(drops) ? drops : [drops] },
+    )
+    .then((seen) => (Array.isArray(drops) ? seen : seen[0]));
+}
+
+const textFile = (name, text) => ({ name, type: 'text/plain', text });
+
+describe('a drop anywhere on the page', () => {
+  test('a file dropped beside the window is typed into it; the window is marked meanwhile', async () => {
+    const lines = ['20', '3', '4', '6', '8'];
+    const native = await terminalRun(lines);
+    await withPage(async (page) => {
+      for (const target of ['.page-header', '#history']) {
+        if (target === '#history') {
+          await page.getByRole('button', { name: 'Închide fereastra' }).click();
+          await page.getByRole('button', { name: 'Rulare nouă' }).click();
+          await page.waitForFunction(() => ExercitiiPage.current?.shownAt !== undefined);
+        }
+        const seen = await drop(page, target, { files: [textFile('raspunsuri.txt', text(lines))] });
+        assert.deepEqual(seen, { marked: true, taken: true, after: false }, target);
+        await page.waitForFunction(() => document.title.startsWith('(Inactive'));
+        assert.deepEqual(await screenRows(page), screenOf(native.transcript), target);
+      }
+    });
+  });
+
+  test('a last line without a line break is sent all the same', async () => {
+    const lines = ['20', '3', '4', '6', '8'];
+    const native = await terminalRun(lines);
+    await withPage(async (page) => {
+      await drop(page, '.console-window', {
+        files: [textFile('raspunsuri.txt', lines.join('\n'))],
+      });
+      await page.waitForFunction(() => document.title.startsWith('(Inactive'));
+      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+    });
+  });
+
+  test('text dropped beside the window is typed as it stands', async () => {
+    const native = await terminalRun(['7', '2', '-3']);
+    await withPage(async (page) => {
+      const seen = await drop(page, '.help', { text: '7\n2\n-3\n' });
+      assert.equal(seen.taken, true);
+      await settle(page);
+      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+    });
+  });
+
+  test('of two files dropped at once the first is typed, and the second refused with a message', async () => {
+    const native = await terminalRun(['7', '2', '-3']);
+    await withPage(async (page) => {
+      await drop(page, '.page-header', {
+        files: [textFile('a.txt', '7\n2\n-3\n'), textFile('b.txt', '9\n3\n4\n')],
+      });
+      await page.waitForFunction(() => document.title.startsWith('(Inactive'));
+      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+      assert.equal(
+        await page.locator('.console-refusal').textContent(),
+        'S-a scris doar primul fișier, a.txt; celălalt nu a fost scris. Trageți fișierele pe rând.',
+      );
+    });
+  });
+
+  test('a file dropped while another is being typed waits for it, and the page says so', async () => {
+    const native = await terminalRun(['7', '2', '-3']);
+    await withPage(async (page) => {
+      await drop(page, '.page-header', [
+        { files: [textFile('a.txt', '7\n2\n')] },
+        { files: [textFile('b.txt', '-3\n')] },
+      ]);
+      assert.equal(
+        await page.locator('.console-notice').textContent(),
+        'Fișierul b.txt se scrie după cel dinaintea lui.',
+      );
+      await page.waitForFunction(() => document.title.startsWith('(Inactive'));
+      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
+    });
+  });
+
+  test('a file that is not text is refused with a message, and nothing is typed', async () => {
+    await withPage(async (page) => {
+      const rows = await screenRows(page);
+      await drop(page, '.console-window', {
+        files: [{ name: 'poza.png', type: 'image/png', text: '\u0089PNG\r\n\u001a\n\u0000' }],
+      });
+      await page.locator('.console-refusal').filter({ hasText: 'poza.png' }).waitFor();
+      assert.equal(
+        await page.locator('.console-refusal').textContent(),
+        'Fișierul poza.png nu a fost scris: nu este un fișier de text.',
+      );
+      await settle(page);
+      assert.deepEqual(await screenRows(page), rows);
+    });
+  });
+
+  test('with no run waiting, a drop is refused with a message, and the page stays', async () => {
+    await withPage(async (page) => {
+      await page.getByRole('button', { name: 'Închide fereastra' }).click();
+      const seen = await drop(page, '.page-header', { files: [textFile('a.txt', '7\n')] });
+      assert.deepEqual(seen, { marked: null, taken: true, after: null });
+      assert.equal(
+        await page.locator('#page-message').textContent(),
+        'Fișierul nu a fost scris: nicio rulare nu așteaptă răspunsuri. Apăsați „Rulare nouă”.',
+      );
+      assert.equal(page.url(), await page.evaluate(() => window.location.href));
     });
   });
 });

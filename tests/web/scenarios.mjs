@@ -311,7 +311,7 @@ export const pageScenarios = [
               await page.evaluate(() => ExercitiiPage.lastTrap),
               /^RuntimeError: unreachable/,
             );
-            assert.match(await textOf(page, '#run-notice-text'), /impartire intreaga imposibila/);
+            assert.match(await textOf(page, '#run-notice-text'), /împărțire întreagă imposibilă/);
           });
         },
       },

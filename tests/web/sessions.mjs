@@ -151,7 +151,8 @@ export async function runInPage(page, s) {
     const press = (key) => {
       const init = { key, bubbles: true, cancelable: true };
       if (key === 'Control+z') Object.assign(init, { key: 'z', ctrlKey: true });
-      if (key === '\t') init.key = 'Tab';
+      // The window types the console's tab byte for Ctrl+I; Tab leaves the window.
+      if (key === '\t') Object.assign(init, { key: 'i', ctrlKey: true });
       keyTarget().dispatchEvent(new KeyboardEvent('keydown', init));
     };
     const paste = (text) => {

@@ -3,9 +3,17 @@
 // console events of the run and draws the figure again from all of them, at most once a frame and
 // the more rarely the longer a drawing takes, so that a run that reads many numbers at once
 // spends most of its time running, not drawing.
-const Figures = require('./figures/index.js');
+const TEXTS = require('./texts.js');
+const { names } = require('./contract.js');
+
+const KIND = names('event_kinds', 'prompt', 'value_read', 'read_failed');
 
 module.exports = (() => {
+  // The figures' scripts are first run when a run has chosen an exercise, not while the page
+  // starts.
+  let Figures = null;
+  const figures = () => Figures || (Figures = require('./figures/index.js'));
+
   // A run that pastes more numbers than this still runs; past it the panel keeps only the events
   // that are not prompts or values read, and counts the values read that it left out, so that
   // the figure keeps its answer and says what it shows.
@@ -15,7 +23,7 @@ module.exports = (() => {
 
   const panel = document.getElementById('side-panel');
   panel.classList.add('figure-panel');
-  panel.setAttribute('aria-label', 'Figura exercitiului');
+  panel.setAttribute('aria-label', TEXTS.figure.panel);
   const figure = document.createElement('div');
   figure.className = 'figure-holder';
   panel.appendChild(figure);
@@ -29,7 +37,10 @@ module.exports = (() => {
   function draw() {
     pending = false;
     const start = performance.now();
-    const shown = Figures.render(figure, events, omitted);
+    // Before the choice has been read there is no figure.
+    const chosen = events.some((e) => e.kind === KIND.value_read || e.kind === KIND.read_failed);
+    const shown = chosen ? figures().render(figure, events, omitted) : false;
+    if (!chosen) figure.textContent = '';
     panel.hidden = !shown;
     const end = performance.now();
     restUntil = end + REST * (end - start);
@@ -53,9 +64,12 @@ module.exports = (() => {
   document.addEventListener('exercitii:console-events', (e) => {
     if (e.detail.run !== run) return;
     for (const event of e.detail.events) {
-      if (events.length < MAX_EVENTS || (event.kind !== 'prompt' && event.kind !== 'value_read')) {
+      if (
+        events.length < MAX_EVENTS ||
+        (event.kind !== KIND.prompt && event.kind !== KIND.value_read)
+      ) {
         events.push(event);
-      } else if (event.kind === 'value_read') {
+      } else if (event.kind === KIND.value_read) {
         omitted += 1;
       }
     }

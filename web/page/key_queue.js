@@ -3,6 +3,10 @@
 // of keys as the window hands them (see window.js) and pasted text kept as it is, taken one
 // character at a time, each line break (CR, LF or CR LF) an Enter. Pasted text is kept as text
 // so that a paste of a million lines costs no more than its own length.
+const { names } = require('./contract.js');
+
+const KEY = names('keys', 'enter');
+
 class KeyQueue {
   // At most this many characters wait at once; a paste that would pass it is refused whole. Ten
   // million characters are over a million lines of answers.
@@ -66,7 +70,7 @@ class KeyQueue {
         if (c === 13 || c === 10) {
           this.offset += c === 13 && part.charCodeAt(start + 1) === 10 ? 2 : 1;
           this.linesTaken += 1;
-          key = 'enter';
+          key = KEY.enter;
         } else {
           key = part.codePointAt(start);
           this.offset += key > 0xffff ? 2 : 1;

@@ -1,57 +1,76 @@
 'use strict';
-// The runs of the program. Each run is a fresh instance of the WebAssembly module with a fresh
-// console window; when it has ended the page says how, and offers a new run.
+// The runs of the program. Each run is a fresh instance of the WebAssembly module (compiled once,
+// see program_wasm.js) with a fresh console window; when it has ended the page says how, and offers a new run.
 //
 // Other parts of the page can follow a run through events on `document`:
 //   'exercitii:run-start'      detail: { run }                 a run has begun
 //   'exercitii:output'         detail: { run, bytes }          the program wrote bytes (Uint8Array)
 //   'exercitii:console-events' detail: { run, events }         prompts, values read, numbers
 //                                                              written, a failed read, faults
+//   'exercitii:window-shown'   detail: { run }                 the run's window has appeared
+//   'exercitii:run-over'       detail: { run, ending, status,  the run is over: at its normal end,
+//                                rows, notice, answers }      its window still open, or after a
+//                                                              fault or a close; the rows of its
+//                                                              window as they were last shown,
+//                                                              the page's notice and the answers
+//                                                              that a link can carry (or null)
+//   'exercitii:steps'          detail: { run, contract, steps } the steps of the solution, once
+//                                                              the run has ended: [number, kind,
+//                                                              values] each (steps.js)
 //   'exercitii:run-end'        detail: { run, ending, status } the run has ended, its window closed
 // The output and the console events come in batches, in order: all that the run wrote and did
 // since the last batch, each time it is about to wait (for keys, or for the OK of a box) and when
 // it ends, so that a run that reads a hundred thousand numbers costs a few batches, not a
-// hundred thousand events.
-// and can put a panel of their own in #side-panel, beside the window.
+// hundred thousand events. Those parts can also put a panel of their own in #side-panel,
+// beside the window.
 //
 // The values that the page and the program share (the codes of the keys, the endings, the kinds
 // of console events and their fields) are the program's: it hands them to the page at the start
-// of each run (`setContract`), named as its own enums name them, and a value that the page does
-// not know is an error of the page, thrown rather than passed over.
+// of each run (`setContract`), named as its own enums name them, with the exit statuses of the
+// endings; a value that the page does not know, and a name that the page uses and the program
+// does not have (contract.js), is an error of the page, thrown rather than passed over.
 /* global createExercitii */
+const { Answers } = require('./answers.js');
+const Contract = require('./contract.js');
 const ConsoleWindow = require('./window.js');
 const ExercitiiErrorBox = require('./error_box.js');
 const ExercitiiBeep = require('./beep.js');
 const KeyQueue = require('./key_queue.js');
+const ProgramWasm = require('./program_wasm.js');
 const Speech = require('./speech.js');
+const TEXTS = require('./texts.js');
 
 module.exports = (() => {
-  // What the page says after each ending, and the exit status that the terminal program gives.
-  const NOTICES = {
-    normal: 'Rularea s-a incheiat normal (starea 0).',
-    real_fault: 'Rularea s-a oprit dupa eroarea de calcul cu numere reale (starea 3).',
-    integer_divide_fault:
-      'Programul a fost oprit de o impartire intreaga imposibila (impartitor 0 sau cat prea mare).',
-    output_error: 'Rularea s-a oprit: fereastra nu a putut fi scrisa (starea 1).',
-    input_error: 'Rularea s-a oprit: tastatura nu a putut fi citita (starea 1).',
-    closed: 'Fereastra a fost inchisa in timpul rularii; programul a fost oprit.',
-    stopped: 'Programul a fost oprit de o eroare neasteptata.',
-  };
-  // After a real fault the notice names the report it ended with.
-  const realFaultNotice = (report) =>
-    `Rularea s-a oprit dupa eroarea de calcul cu numere reale "${report}" (starea 3).`;
-  const STATUS = { normal: 0, real_fault: 3, output_error: 1, input_error: 1 };
+  const ENDING = Contract.names(
+    'endings',
+    'normal',
+    'real_fault',
+    'integer_divide_fault',
+    'output_error',
+    'input_error',
+  );
+  const EVENT = Contract.names('event_kinds', 'fault', 'value_read', 'read_failed');
+  const FAULT = Contract.names('faults', 'real');
+  const KEY = Contract.names('keys', 'enter');
+  // What the page says after each ending (texts.js), with the exit status that the terminal
+  // program gives, from the contract.
+  const NOTICES = TEXTS.runs.endings;
   // The program takes the keys waiting in slices of about this many milliseconds, drawing the
   // window and letting the page take events between them, so that a long paste shows how far
   // it has come.
   const SLICE_MS = 100;
-  const INACTIVE_HINT =
-    'Programul s-a terminat. Inchideti fereastra (\u00d7) pentru o rulare noua.';
 
   const area = document.getElementById('console-area');
   const notice = document.getElementById('run-notice');
   const noticeText = document.getElementById('run-notice-text');
   const newRun = document.getElementById('new-run');
+  const message = document.getElementById('page-message');
+
+  // A message of the page above the window, in a live region; null takes it away.
+  function say(text) {
+    message.textContent = text || '';
+    message.hidden = !text;
+  }
 
   // The window's title: the path of the page's own URL.
   const path = decodeURIComponent(window.location.pathname);
@@ -72,6 +91,7 @@ module.exports = (() => {
   // Checks the program's contract against what the page knows of it, and keeps it.
   function contractOf(text) {
     const contract = JSON.parse(text);
+    Contract.check(contract);
     for (const ending of contract.endings) {
       if (!(ending in NOTICES))
         throw new Error(`the program has an ending "${ending}" that the page does not know`);
@@ -104,10 +124,14 @@ module.exports = (() => {
       // The output and the console events not yet handed on.
       this.outputs = [];
       this.events = [];
+      // The lines typed, for a link that types them again; whether the menu has read its choice.
+      this.answers = new Answers();
+      this.chosen = false;
       this.window = new ConsoleWindow(area, {
         onKeys: (keys) => this.keys(keys),
         onText: (text) => this.text(text),
         onClose: () => this.close(),
+        waiting: () => !this.queue.empty,
       });
     }
 
@@ -118,7 +142,8 @@ module.exports = (() => {
 
     keys(keys) {
       if (this.over) return;
-      if (keys.includes('enter')) this.enteredAt = performance.now();
+      if (keys.includes(KEY.enter)) this.enteredAt = performance.now();
+      this.answers.keys(keys);
       this.queue.push(keys);
       this.resume();
     }
@@ -128,12 +153,10 @@ module.exports = (() => {
     text(text) {
       if (this.over) return;
       if (!this.queue.pushText(text)) {
-        this.window.refuse(
-          `Textul nu a fost scris: are ${text.length} caractere, iar fereastra primeste cel ` +
-            `mult ${KeyQueue.MAX_WAITING} de caractere deodata (cu tot ce asteapta sa fie scris).`,
-        );
+        this.window.refuse(TEXTS.window.pasteRefused(text.length, KeyQueue.MAX_WAITING));
         return;
       }
+      this.answers.text(text);
       this.window.refuse(null);
       if (/[\r\n]/.test(text)) this.enteredAt = performance.now();
       this.resume();
@@ -200,15 +223,21 @@ module.exports = (() => {
         waitForKeys: () => this.waitForKeys(),
         draw: (text, row, column, title, created, spoken) => {
           this.flush();
-          if (this.over && this.ending !== 'normal') return;
+          if (this.over && this.ending !== ENDING.normal) return;
           Speech.say(spoken);
           this.window.draw(text, row, column, title, created);
           if (created) document.title = title;
           this.drawnAt = performance.now();
-          if (created && this.shownAt === undefined) this.shownAt = this.drawnAt;
+          if (created && this.shownAt === undefined) {
+            this.shownAt = this.drawnAt;
+            this.window.focus();
+            emit('window-shown', { run: this.number });
+          }
         },
         output: (bytes) => this.outputs.push(bytes),
         event: (event) => this.event(this.named(event)),
+        steps: (json) =>
+          emit('steps', { run: this.number, contract: this.contract, steps: JSON.parse(json) }),
         beep: (count) => {
           for (let i = 0; i < count; i += 1) ExercitiiBeep.beep();
         },
@@ -230,7 +259,8 @@ module.exports = (() => {
     }
 
     event(event) {
-      if (event.kind === 'fault' && event.fault === 'real') this.faultText = event.text;
+      if (event.kind === EVENT.fault && event.fault === FAULT.real) this.faultText = event.text;
+      if (event.kind === EVENT.value_read || event.kind === EVENT.read_failed) this.chosen = true;
       this.events.push(event);
     }
 
@@ -256,9 +286,18 @@ module.exports = (() => {
 
     async start() {
       emit('run-start', { run: this.number });
-      this.module = await createExercitii({ exercitiiPage: this.side() });
+      let wasm;
+      try {
+        wasm = await ProgramWasm.compile();
+      } catch (error) {
+        this.finished('stopped');
+        throw error;
+      }
+      this.module = await createExercitii({
+        exercitiiPage: this.side(),
+        instantiateWasm: ProgramWasm.instantiate(wasm),
+      });
       this.sliceStart = performance.now();
-      this.window.focus();
       let result;
       try {
         result = await this.module.ccall('exercitii_run', 'number', [], [], { async: true });
@@ -286,9 +325,12 @@ module.exports = (() => {
       this.flush();
       this.over = true;
       this.ending = ending;
-      if (ending === 'normal') {
-        // The window stays with its text, titled "(Inactive ...)", until it is closed.
-        this.window.deactivate(INACTIVE_HINT);
+      this.isOver(ending);
+      if (ending === ENDING.normal) {
+        // The window stays with its text, titled "(Inactive ...)", until it is closed; the end
+        // is said too.
+        this.window.deactivate();
+        Speech.say(TEXTS.window.ended);
         return;
       }
       this.window.remove();
@@ -299,23 +341,47 @@ module.exports = (() => {
     // program where it stands, as closing a console window does.
     close() {
       const ending = this.over ? this.ending : 'closed';
+      if (!this.over) this.isOver(ending);
       this.over = true;
       this.ending = ending;
       this.window.remove();
       this.ended(ending);
     }
 
+    // The exit status that the terminal program gives for `ending`, from the contract, or null.
+    status(ending) {
+      const statuses = this.contract ? this.contract.exit_statuses : {};
+      return ending in statuses ? statuses[ending] : null;
+    }
+
+    // What the page says of the run's ending; after a real fault it names the report.
+    notice(ending) {
+      const status = this.status(ending);
+      if (ending !== ENDING.real_fault || !this.faultText) return NOTICES[ending](status);
+      const report = this.faultText.trim();
+      return TEXTS.runs.realFault(TEXTS.runs.realFaults[report], report, status);
+    }
+
+    // The run is over: its window, as last shown, and its ending go to whoever keeps them.
+    isOver(ending) {
+      emit('run-over', {
+        run: this.number,
+        ending,
+        status: this.status(ending),
+        rows: this.window.rowTexts.map((r) => r || ''),
+        notice: this.notice(ending),
+        answers: this.answers.shared(),
+      });
+    }
+
     ended(ending) {
       this.module = null;
       this.wake = null;
       document.title = 'exercitii';
-      const status = ending in STATUS ? STATUS[ending] : null;
+      const status = this.status(ending);
       history.push({ run: this.number, ending, status });
       emit('run-end', { run: this.number, ending, status });
-      noticeText.textContent =
-        ending === 'real_fault' && this.faultText
-          ? realFaultNotice(this.faultText.trim())
-          : NOTICES[ending];
+      noticeText.textContent = this.notice(ending);
       notice.hidden = false;
       newRun.focus();
       if (current === this) current = null;
@@ -328,7 +394,62 @@ module.exports = (() => {
     current.start();
   }
 
+  // Types `choice` and Enter into the menu of the run, or, when the run is over, into the menu of
+  // a new one; gives false, typing nothing, while the run is past its menu.
+  function choose(choice) {
+    if (current && !current.over && current.chosen) return false;
+    if (!current || current.over) {
+      if (current) current.close();
+      start();
+    }
+    current.text(`${choice}\n`);
+    current.window.focus();
+    current.window.show();
+    return true;
+  }
+
+  // Types the answers of a link into a new run, each followed by Enter; a run already going on
+  // is stopped, as if its window were closed.
+  function typeAnswers(answers) {
+    if (current) current.close();
+    start();
+    current.text(answers.map((a) => `${a}\n`).join(''));
+  }
+
   newRun.addEventListener('click', start);
+
+  // Files and text dropped anywhere on the page go to the window, as if dropped on it; the
+  // browser never opens them in place of the page. While a file is dragged over the page the
+  // window that will take it is marked.
+  const hasFiles = (event) => [...(event.dataTransfer?.types || [])].includes('Files');
+  let dragging = 0;
+  const mark = (on) => current && current.window.highlight(on);
+  document.addEventListener('dragenter', (event) => {
+    event.preventDefault();
+    dragging += 1;
+    if (hasFiles(event)) mark(true);
+  });
+  document.addEventListener('dragleave', () => {
+    dragging = Math.max(0, dragging - 1);
+    if (dragging === 0) mark(false);
+  });
+  document.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    event.dataTransfer.dropEffect = current && !current.over ? 'copy' : 'none';
+  });
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    dragging = 0;
+    mark(false);
+    const data = event.dataTransfer;
+    const files = data && data.files ? [...data.files] : [];
+    if (!current || current.over) {
+      if (files.length || (data && data.getData('text/plain'))) say(TEXTS.files.noRun);
+      return;
+    }
+    if (files.length) current.window.dropFiles(files);
+    else if (data) current.window.dropText(data.getData('text/plain'));
+  });
   // Keys typed while the focus is elsewhere in the page still go to the window.
   document.addEventListener('keydown', (event) => {
     if (!current || ExercitiiErrorBox.open) return;
@@ -345,6 +466,9 @@ module.exports = (() => {
   return {
     // Starts the first run.
     start,
+    choose,
+    typeAnswers,
+    say,
     get current() {
       return current;
     },

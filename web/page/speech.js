@@ -11,6 +11,8 @@ const LAST_LINES = 10;
 // The region keeps this many of the latest texts; older ones have been said already.
 const KEPT = 50;
 
+const TEXTS = require('./texts.js');
+
 const region = document.getElementById('console-speech');
 
 function say(text) {
@@ -21,7 +23,7 @@ function say(text) {
   if (lines.length > LONG_LINES) {
     const left = lines.length - LAST_LINES;
     lines = lines.slice(left);
-    said = `(${left} randuri) ... ${lines.join('\n')}`;
+    said = TEXTS.speech.longText(left) + lines.join('\n');
   }
   const part = document.createElement('p');
   part.textContent = said;

@@ -24,76 +24,75 @@ function computedRoots(a, b, c) {
   return [(-b - s) / (2 * a), (-b + s) / (2 * a)].sort((p, q) => p - q);
 }
 
-function curve(run, degree) {
-  const need = degree === 2 ? 3 : 2;
-  const title = degree === 2 ? 'Parabola y = a*x*x + b*x + c' : 'Dreapta y = a*x + b';
-  const kind = degree === 2 ? 'parabola' : 'line';
-  if (run.reads.length < need) {
-    return waiting(
-      kind,
-      title,
-      degree === 2
-        ? 'Figura apare dupa citirea lui a, b si c'
-        : 'Figura apare dupa citirea lui a si b',
-      run,
-    );
-  }
-  let [a, b, c] = run.reads.slice(0, need).map((r) => r.value);
-  if (degree === 1) [a, b, c] = [0, a, b];
-  const choice = run.choice;
-  // Roots: as written by the console where it writes them (choices 6 and 7), else worked out.
-  let roots;
-  let written = false;
-  if (choice === 6 || choice === 7) {
-    written = true;
+// The roots that the figure marks, each {x, label}: as the console wrote them where it writes
+// them (choices 6 and 7), else as the figure works them out, with "≈".
+function rootsOf(run, a, b, c) {
+  if (run.choice === 6 || run.choice === 7) {
     const ws = run.writes;
-    if (a !== 0 && ws.length) {
-      // The literal in front of the first root tells a double root ("x1=x2") from two.
-      const double = ws[0].before ? ws[0].before.startsWith('x1=x2') : ws.length === 1;
-      roots = double
-        ? [{ x: ws[0].value, label: `x1=x2=${ws[0].text}` }]
-        : ws.slice(0, 2).map((w, i) => ({ x: w.value, label: `x${i + 1}=${w.text}` }));
-    } else {
-      roots = ws.slice(0, 1).map((w) => ({ x: w.value, label: `x=${w.text}` }));
-    }
-  } else {
-    roots = computedRoots(a, b, c).map((x, i, all) => ({
-      x,
-      label:
-        all.length === 2
-          ? `x${i + 1}≈${short(x)}`
-          : a === 0
-            ? `x≈${short(x)}`
-            : `x1=x2≈${short(x)}`,
-    }));
+    if (a === 0 || !ws.length)
+      return ws.slice(0, 1).map((w) => ({ x: w.value, label: `x=${w.text}` }));
+    // The literal in front of the first root tells a double root ("x1=x2") from two.
+    const double = ws[0].before ? ws[0].before.startsWith('x1=x2') : ws.length === 1;
+    return double
+      ? [{ x: ws[0].value, label: `x1=x2=${ws[0].text}` }]
+      : ws.slice(0, 2).map((w, i) => ({ x: w.value, label: `x${i + 1}=${w.text}` }));
   }
-  const line = a === 0;
-  const g = (x) => (a * x + b) * x + c;
-  // The x range shows the vertex and the real roots, or for a line its root.
+  return computedRoots(a, b, c).map((x, i, all) => ({
+    x,
+    label:
+      all.length === 2 ? `x${i + 1}≈${short(x)}` : a === 0 ? `x≈${short(x)}` : `x1=x2≈${short(x)}`,
+  }));
+}
+
+// The x range of the figure: the vertex and the real roots of a parabola, the root of a line.
+function xRangeOf(a, b, c, roots) {
   let centre;
   let half;
-  if (!line) {
+  if (a !== 0) {
     const xv = -b / (2 * a);
-    const yv = g(xv);
+    const yv = (a * xv + b) * xv + c;
     centre = xv;
     half = Math.sqrt(Math.abs(yv / a)) * 1.6;
-    const rs = roots.map((r) => r.x).filter(Number.isFinite);
-    for (const x of rs) half = Math.max(half, Math.abs(x - xv) * 1.25);
+    for (const r of roots)
+      if (Number.isFinite(r.x)) half = Math.max(half, Math.abs(r.x - xv) * 1.25);
     if (!(half > 0) || !Number.isFinite(half)) half = Math.max(1, Math.abs(xv) * 0.5);
   } else {
     centre = b !== 0 ? -c / b : 0;
     half = Math.max(1, Math.abs(centre) * 0.75);
   }
-  const xr = [centre - half, centre + half];
+  return [centre - half, centre + half];
+}
+
+// What the figure shows of the run: y = a*x*x + b*x + c from the coefficients read (a line has
+// a = 0), its roots, and its points over the x range.
+function curveData(run, degree) {
+  let [a, b, c] = run.reads.slice(0, degree + 1).map((r) => r.value);
+  if (degree === 1) [a, b, c] = [0, a, b];
+  const roots = rootsOf(run, a, b, c);
+  const xr = xRangeOf(a, b, c, roots);
   const samples = [];
   for (let i = 0; i <= 120; i++) {
     const x = xr[0] + ((xr[1] - xr[0]) * i) / 120;
-    samples.push([x, g(x)]);
+    samples.push([x, (a * x + b) * x + c]);
   }
-  const yr = range(samples.map(([, y]) => y).concat([0]), 0.1);
-  const p = plot(xr, yr, ['x', 'y']);
-  const body = [...p.parts];
-  body.push(
+  return {
+    a,
+    b,
+    c,
+    line: a === 0,
+    roots,
+    written: run.choice === 6 || run.choice === 7,
+    xr,
+    samples,
+  };
+}
+
+// The graph and its roots on the axes; each root's label above the axis, clear of the tick
+// labels below it, a second root's one row higher.
+function curveMarks({ line, roots, xr, samples }) {
+  const p = plot(xr, range(samples.map(([, y]) => y).concat([0]), 0.1), ['x', 'y']);
+  const marks = [...p.parts];
+  marks.push(
     polyline(
       samples.map(([x, y]) => [p.sx(x), p.clampY(p.sy(y))]),
       { class: line ? 'line-graph' : 'parabola-graph', stroke: COLOURS.blue, 'stroke-width': 2.5 },
@@ -102,7 +101,7 @@ function curve(run, degree) {
   roots.forEach((r, i) => {
     const x = p.sx(r.x);
     const y = p.sy(0);
-    body.push(
+    marks.push(
       el('circle', {
         class: 'root-mark',
         cx: px(x),
@@ -113,8 +112,7 @@ function curve(run, degree) {
         'stroke-width': 1.5,
       }),
     );
-    // Above the axis, clear of the tick labels below it; a second root one row higher.
-    body.push(
+    marks.push(
       el(
         'text',
         Object.assign(
@@ -133,28 +131,46 @@ function curve(run, degree) {
       ),
     );
   });
+  return marks;
+}
+
+function curve(run, degree) {
+  const title = degree === 2 ? 'Parabola y = a*x*x + b*x + c' : 'Dreapta y = a*x + b';
+  const kind = degree === 2 ? 'parabola' : 'line';
+  if (run.reads.length < degree + 1) {
+    return waiting(
+      kind,
+      title,
+      degree === 2
+        ? 'Figura apare după citirea lui a, b și c'
+        : 'Figura apare după citirea lui a și b',
+      run,
+    );
+  }
+  const data = curveData(run, degree);
+  const { a, b, c, line, roots, written } = data;
   const notes = [];
   if (!roots.length) {
     if (line && b === 0)
-      notes.push(c === 0 ? 'Orice x este radacina' : 'Dreapta nu taie axa: nicio radacina');
-    else if (!line) notes.push('Parabola nu taie axa: nicio radacina reala');
+      notes.push(c === 0 ? 'Orice x este rădăcină' : 'Dreapta nu taie axa: nicio rădăcină');
+    else if (!line) notes.push('Parabola nu taie axa: nicio rădăcină reală');
   }
   const legend = [
     [line ? lineText(b, c) : `a=${short(a)}, b=${short(b)}, c=${short(c)}`, COLOURS.blue, 'line'],
   ];
   if (roots.length)
     legend.push([
-      written ? 'radacini, cum le scrie programul' : 'radacini calculate de figura',
+      written ? 'rădăcini, cum le scrie programul' : 'rădăcini calculate de figură',
       COLOURS.vermillion,
       'dot',
     ]);
-  const t = line ? (degree === 2 ? 'Ecuatia de gradul 1: dreapta y = b*x + c' : title) : title;
+  const t = line ? (degree === 2 ? 'Ecuația de gradul 1: dreapta y = b*x + c' : title) : title;
   const summary = [
     line ? `Dreapta ${lineText(b, c)}` : `Parabola cu a=${short(a)}, b=${short(b)}, c=${short(c)}`,
   ];
-  if (roots.length) summary.push(`radacini: ${roots.map((r) => r.label).join(', ')}`);
+  if (roots.length) summary.push(`rădăcini: ${roots.map((r) => r.label).join(', ')}`);
   summary.push(...notes);
-  return frame(line ? 'line' : 'parabola', t, body, legend, notes, run, {
+  return frame(line ? 'line' : 'parabola', t, curveMarks(data), legend, notes, run, {
     summary: summary.join('; '),
   });
 }

@@ -5,6 +5,9 @@ const { el } = require('./svg.js');
 const { COLOURS, TEXT, MARK } = require('./palette.js');
 const { WIDTH, PLOT, X_NAME_Y } = require('./plot.js');
 const { layOut } = require('./layout.js');
+const { names } = require('../contract.js');
+
+const FAULT = names('faults', 'integer_divide', 'sqrt_domain');
 
 // The height of a row of the legend.
 const ROW = 15;
@@ -17,7 +20,7 @@ const ROW = 15;
 function frame(kind, title, body, legend, notes, run, { summary, partial } = {}) {
   const marks = run.faults.map((fault) => ['fault-mark', faultMark(fault)]);
   if (run.failed)
-    marks.push(['failed-read', 'Citirea a esuat: figura arata ce s-a citit pana atunci']);
+    marks.push(['failed-read', 'Citirea a eșuat: figura arată ce s-a citit până atunci']);
   const rows = (legend || []).length;
   let y = X_NAME_Y + 6;
   const below = [];
@@ -139,9 +142,9 @@ function frame(kind, title, body, legend, notes, run, { summary, partial } = {})
 }
 
 function faultMark(fault) {
-  if (fault.fault === 'integer_divide') return 'Eroare: impartire intreaga imposibila';
-  if (fault.fault === 'sqrt_domain')
-    return `Eroare: ${fault.text.trim()} (radical din numar negativ)`;
+  if (fault.fault === FAULT.integer_divide) return 'Eroare: împărțire întreagă imposibilă';
+  if (fault.fault === FAULT.sqrt_domain)
+    return `Eroare: ${fault.text.trim()} (radical din număr negativ)`;
   return `Eroare: ${fault.text.trim()}`;
 }
 

@@ -5,36 +5,41 @@ const { range } = require('./scale.js');
 const { COLOURS, TEXT } = require('./palette.js');
 const { PLOT, plot } = require('./plot.js');
 const { frame, waiting } = require('./frame.js');
+const { counted } = require('../texts.js');
 
 // At most this many numbers are drawn, so that a long run keeps the page quick.
 const MAX_POINTS = 2000;
 
-function mean(run) {
-  const title = 'Numerele citite si media dupa fiecare';
+// What the figure shows of the run: the numbers read after the first prompt, and the running
+// mean as the run keeps it, each positive number after the first halving with it; the Ma=
+// written.
+function meanData(run) {
   const numbers = run.reads.slice(1);
-  if (!numbers.length)
-    return waiting('mean', title, 'Figura apare dupa citirea primului numar a', run);
-  // The running mean as the run keeps it: each positive number after the first halves with it.
   const means = [];
-  let p = numbers[0].value;
-  means.push(p);
+  let m = numbers[0].value;
+  means.push(m);
   for (const r of numbers.slice(1)) {
-    if (r.value > 0) p = Math.fround((p + r.value) / 2);
-    means.push(p);
+    if (r.value > 0) m = Math.fround((m + r.value) / 2);
+    means.push(m);
   }
+  return { numbers, means, final: run.writes[0] };
+}
+
+// The first MAX_POINTS numbers as dots, the running mean as a dashed line through them, and the
+// Ma written at the top right.
+function meanMarks({ numbers, means, final }) {
   const shown = numbers.slice(0, MAX_POINTS);
-  const xr = [0.5, Math.max(shown.length, 2) + 0.5];
-  const final = run.writes[0];
-  const p2 = plot(
-    xr,
-    range(shown.map((r) => r.value).concat(means.slice(0, MAX_POINTS), [0]), 0.1),
-    ['al catelea numar', 'valoare'],
+  const meansShown = means.slice(0, MAX_POINTS);
+  const p = plot(
+    [0.5, Math.max(shown.length, 2) + 0.5],
+    range(shown.map((r) => r.value).concat(meansShown, [0]), 0.1),
+    ['al câtelea număr', 'valoare'],
     { yAxisAtLeft: true },
   );
-  const body = [...p2.parts];
-  body.push(
+  const marks = [...p.parts];
+  marks.push(
     polyline(
-      means.slice(0, MAX_POINTS).map((m, i) => [p2.sx(i + 1), p2.sy(m)]),
+      meansShown.map((m, i) => [p.sx(i + 1), p.sy(m)]),
       {
         class: 'running-mean',
         stroke: COLOURS.orange,
@@ -44,11 +49,11 @@ function mean(run) {
     ),
   );
   shown.forEach((r, i) =>
-    body.push(
+    marks.push(
       el('circle', {
         class: 'number-read',
-        cx: px(p2.sx(i + 1)),
-        cy: px(p2.sy(r.value)),
+        cx: px(p.sx(i + 1)),
+        cy: px(p.sy(r.value)),
         r: 4,
         fill: COLOURS.blue,
         'data-value': r.text,
@@ -56,7 +61,7 @@ function mean(run) {
     ),
   );
   if (final)
-    body.push(
+    marks.push(
       el(
         'text',
         {
@@ -71,18 +76,33 @@ function mean(run) {
         `Ma=${final.text}`,
       ),
     );
+  return marks;
+}
+
+function mean(run) {
+  const title = 'Numerele citite și media după fiecare';
+  if (run.reads.length < 2)
+    return waiting('mean', title, 'Figura apare după citirea primului număr a', run);
+  const data = meanData(run);
+  const { numbers, final } = data;
   const legend = [
     ['numerele citite', COLOURS.blue, 'dot'],
-    ['media dupa fiecare (calculata de figura)', COLOURS.orange, 'dash'],
+    ['media după fiecare (calculată de figură)', COLOURS.orange, 'dash'],
   ];
   // The numbers read that the figure leaves out: past MAX_POINTS, and those that the page did not
   // keep for it.
   const read = numbers.length + run.omittedReads;
+  const shown = Math.min(numbers.length, MAX_POINTS);
   const partial =
-    read > shown.length ? `figura arata primele ${shown.length} din ${read} numere citite` : null;
-  const summary = [`${read} numere citite`];
+    read > shown
+      ? `figura arată primele ${shown} din ${counted(read, 'număr citit', 'numere citite')}`
+      : null;
+  const summary = [counted(read, 'număr citit', 'numere citite')];
   if (final) summary.push(`Ma=${final.text}`);
-  return frame('mean', title, body, legend, [], run, { summary: summary.join('; '), partial });
+  return frame('mean', title, meanMarks(data), legend, [], run, {
+    summary: summary.join('; '),
+    partial,
+  });
 }
 
 module.exports = { mean };

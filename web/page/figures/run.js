@@ -9,6 +9,11 @@
 // written in front of a number on its row (such as "x1="); fault is "real", "sqrt_domain" or
 // "integer_divide".
 
+const { names } = require('../contract.js');
+
+const KIND = names('event_kinds', 'prompt', 'value_read', 'read_failed', 'number_written', 'fault');
+const TYPE = names('number_types', 'single');
+
 const word = new DataView(new ArrayBuffer(4));
 
 function singleFromBits(bits) {
@@ -17,7 +22,7 @@ function singleFromBits(bits) {
 }
 
 function valueOf(e) {
-  if (e.type === 'single' && e.bits !== undefined) return singleFromBits(e.bits);
+  if (e.type === TYPE.single && e.bits !== undefined) return singleFromBits(e.bits);
   return Number(e.value);
 }
 
@@ -37,16 +42,16 @@ function summarize(events, omittedReads) {
   let seenChoice = false;
   for (const e of events) {
     if (!seenChoice) {
-      if (e.kind === 'value_read') {
+      if (e.kind === KIND.value_read) {
         run.choice = valueOf(e);
         seenChoice = true;
-      } else if (e.kind === 'read_failed') {
+      } else if (e.kind === KIND.read_failed) {
         run.failed = true;
         seenChoice = true;
       }
       continue;
     }
-    const numeric = e.kind === 'value_read' || e.kind === 'number_written';
+    const numeric = e.kind === KIND.value_read || e.kind === KIND.number_written;
     const item = {
       kind: e.kind,
       value: numeric ? valueOf(e) : undefined,
@@ -55,11 +60,11 @@ function summarize(events, omittedReads) {
       fault: e.fault,
     };
     run.order.push(item);
-    if (e.kind === 'value_read') run.reads.push(item);
-    else if (e.kind === 'number_written') run.writes.push(item);
-    else if (e.kind === 'prompt') run.prompts.push(item);
-    else if (e.kind === 'read_failed') run.failed = true;
-    else if (e.kind === 'fault') run.faults.push(item);
+    if (e.kind === KIND.value_read) run.reads.push(item);
+    else if (e.kind === KIND.number_written) run.writes.push(item);
+    else if (e.kind === KIND.prompt) run.prompts.push(item);
+    else if (e.kind === KIND.read_failed) run.failed = true;
+    else if (e.kind === KIND.fault) run.faults.push(item);
   }
   return run;
 }

@@ -1,5 +1,5 @@
-// The number formats of the console on a caller's own bytes: the three reads and "write a real",
-// with no console, stream or state behind them.
+// The reads of the console on a caller's own buffer, and "write a real" on a plain float, with no
+// console, stream or state behind them: for code that holds its own bytes and values.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "numbers/numbers.h"
+#include "numbers/buffer_reads.h"
 
 #include "numbers/number_reader.h"
 #include "numbers/real_format.h"
@@ -7,17 +7,22 @@ namespace exercitii {
 
 namespace {
 
-// The parsers' byte source over a caller's buffer.
+// The parsers' byte source over a caller's buffer, all of it at hand from the start; its end is
+// the end of the input.
 class BufferSource {
  public:
-  explicit BufferSource(std::string_view bytes) : bytes_(bytes) {}
-  int peek() const { return pos_ < bytes_.size() ? static_cast<unsigned char>(bytes_[pos_]) : -1; }
-  void take() { ++pos_; }
-  std::size_t taken() const { return pos_; }
+  explicit BufferSource(std::string_view bytes) : bytes_(bytes), next_(bytes.data()) {}
+  detail::ByteWindow window() const { return {next_, bytes_.data() + bytes_.size()}; }
+  detail::ByteWindow refill() const {
+    const char* end = bytes_.data() + bytes_.size();
+    return {end, end};
+  }
+  void take_to(const char* next) { next_ = next; }
+  std::size_t taken() const { return static_cast<std::size_t>(next_ - bytes_.data()); }
 
  private:
   std::string_view bytes_;
-  std::size_t pos_ = 0;
+  const char* next_;
 };
 
 }  // namespace

@@ -6,7 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
 
-const Figures = require(path.join(__dirname, '..', 'web', 'page', 'figures', 'index.js'));
+const Figures = require(path.join(__dirname, '..', '..', 'web', 'page', 'figures', 'index.js'));
 
 const {
   prompt,
@@ -19,7 +19,7 @@ const {
   run,
   listRun,
   extremes,
-} = require(path.join(__dirname, 'web', 'figure_events.cjs'));
+} = require(path.join(__dirname, 'figure_events.cjs'));
 
 const labels = (tree, cls) => Figures.findAll(tree, cls).map(Figures.textOf);
 const count = (tree, cls) => Figures.findAll(tree, cls).length;
@@ -72,7 +72,7 @@ const dialogues = [
     ),
     figure: 'parabola',
     expect: { 'root-mark': 0, 'parabola-graph': 1 },
-    notes: ['Parabola nu taie axa: nicio radacina reala'],
+    notes: ['Parabola nu taie axa: nicio rădăcină reală'],
   },
   {
     name: 'choice 6 of the first degree: the line and its root',
@@ -108,7 +108,7 @@ const dialogues = [
     events: run(7, prompt('a='), readSingle(0), prompt('b='), readSingle(5)),
     figure: 'line',
     expect: { 'root-mark': 0 },
-    notes: ['Dreapta nu taie axa: nicio radacina'],
+    notes: ['Dreapta nu taie axa: nicio rădăcină'],
   },
   {
     name: 'choice 4, roots worked out by the figure from the 16-bit coefficients',
@@ -166,7 +166,7 @@ const dialogues = [
     ),
     figure: 'segments',
     expect: { triangle: 0, segment: 3 },
-    notes: ['b=2 + a=1 <= c=10: nu se inchid'],
+    notes: ['b=2 + a=1 <= c=10: nu se închid'],
   },
   {
     name: 'choice 1, a side of 0',
@@ -181,7 +181,7 @@ const dialogues = [
     ),
     figure: 'segments',
     expect: { segment: 2 },
-    notes: ['a=0: latura nu este pozitiva, segmentele nu se inchid'],
+    notes: ['a=0: latura nu este pozitivă, segmentele nu se închid'],
   },
   {
     name: 'choice 5, the circle with A and L as written',
@@ -321,8 +321,8 @@ test('extreme inputs draw finite figures', () => {
 test('a long series says how much of it is drawn', () => {
   const notes = (choice, n) =>
     labels(Figures.draw(run(choice, readSingle(n), writeSingle(1, 'E='))), 'note');
-  assert.deepEqual(notes(11, 1e8), ['primii 4097 termeni: de aici E nu se mai schimba']);
-  assert.deepEqual(notes(13, 16777215), ['figura arata primii 200000 termeni']);
+  assert.deepEqual(notes(11, 1e8), ['primii 4097 de termeni: de aici E nu se mai schimbă']);
+  assert.deepEqual(notes(13, 16777215), ['figura arată primii 200000 de termeni']);
   assert.deepEqual(notes(11, 50), []);
 });
 
@@ -384,7 +384,7 @@ test('a fault is marked on what the figure had', async (t) => {
         fault('integer_divide', ''),
       ),
       figure: 'line',
-      mark: 'Eroare: impartire intreaga imposibila',
+      mark: 'Eroare: împărțire întreagă imposibilă',
     },
     {
       name: 'square root domain error, then the invalid operation, in choice 1',
@@ -400,7 +400,7 @@ test('a fault is marked on what the figure had', async (t) => {
         fault('real', 'Floating Point: Invalid'),
       ),
       figure: 'segments',
-      mark: 'Eroare: sqrt: DOMAIN error (radical din numar negativ)',
+      mark: 'Eroare: sqrt: DOMAIN error (radical din număr negativ)',
       second: 'Eroare: Floating Point: Invalid',
     },
     {
@@ -458,7 +458,7 @@ test('a failed read is marked and the figure keeps what was read', () => {
   );
   assert.equal(count(tree, 'number-read'), 1);
   assert.deepEqual(labels(tree, 'failed-read'), [
-    'Citirea a esuat: figura arata ce s-a citit pana atunci',
+    'Citirea a eșuat: figura arată ce s-a citit până atunci',
   ]);
   assert.deepEqual(labels(tree, 'final-mean'), ['Ma=3']);
 
@@ -488,16 +488,9 @@ test('text in labels is escaped in the markup', () => {
 
 // Contrast and colour vision deficiencies, after WCAG 2 and Machado, Oliveira and Fernandes
 // (2009, severity 1, on linear RGB), with distances in CIELAB.
-const channels = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16) / 255);
-const linear = (c) => (c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
-const luminance = (hex) => {
-  const [r, g, b] = channels(hex).map(linear);
-  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-};
-const contrast = (p, q) => {
-  const [hi, lo] = [luminance(p), luminance(q)].sort((x, y) => y - x);
-  return (hi + 0.05) / (lo + 0.05);
-};
+const Contrast = require(path.join(__dirname, 'contrast.cjs'));
+const { contrast, linear } = Contrast;
+const channels = (hex) => Contrast.channels(hex).rgb;
 const VISION = {
   common: [
     [1, 0, 0],
@@ -588,39 +581,39 @@ test('each figure says in words what it shows', () => {
   const said = (events) => Figures.draw(events).attrs['aria-label'];
   assert.equal(
     said(extremes['triangle 3, 4, 5']),
-    'Triunghiul cu laturile a, b, c (la scara). Laturile a=3, b=4, c=5 se inchid intr-un triunghi.',
+    'Triunghiul cu laturile a, b, c (la scară). Laturile a=3, b=4, c=5 se închid într-un triunghi.',
   );
   assert.equal(
     said(run(1, readInt32(1), readInt32(2), readInt32(10))),
-    'Segmentele a, b, c cap la cap. Segmentele a=1, b=2, c=10: b=2 + a=1 <= c=10: nu se inchid.',
+    'Segmentele a, b, c cap la cap. Segmentele a=1, b=2, c=10: b=2 + a=1 <= c=10: nu se închid.',
   );
   assert.equal(
     said(extremes['parabola with two roots']),
-    'Parabola y = a*x*x + b*x + c. Parabola cu a=1, b=-3, c=2; radacini: x1=1, x2=2.',
+    'Parabola y = a*x*x + b*x + c. Parabola cu a=1, b=-3, c=2; rădăcini: x1=1, x2=2.',
   );
   assert.equal(
     said(run(6, readSingle(1), readSingle(0), readSingle(2))),
-    'Parabola y = a*x*x + b*x + c. Parabola cu a=1, b=0, c=2; Parabola nu taie axa: nicio radacina reala.',
+    'Parabola y = a*x*x + b*x + c. Parabola cu a=1, b=0, c=2; Parabola nu taie axa: nicio rădăcină reală.',
   );
   assert.equal(
     said(extremes['line of choice 7']),
-    'Dreapta y = a*x + b. Dreapta y = 2*x - 3; radacini: x=1.5.',
+    'Dreapta y = a*x + b. Dreapta y = 2*x - 3; rădăcini: x=1.5.',
   );
   assert.equal(
     said(extremes['series of 3 terms']),
-    'Sumele partiale ale lui 1/(i*i). Sumele partiale ale primilor 3 termeni; E=1.361111; limita pi*pi/6.',
+    'Sumele parțiale ale lui 1/(i*i). Sumele parțiale ale primilor 3 termeni; E=1.361111; limita pi*pi/6.',
   );
   assert.equal(
     said(extremes['mean of three']),
-    'Numerele citite si media dupa fiecare. 3 numere citite; Ma=6.',
+    'Numerele citite și media după fiecare. 3 numere citite; Ma=6.',
   );
   assert.equal(
     said(extremes['circle of 2']),
-    'Cercul de raza R: aria A si lungimea L. Cercul de raza R=2, aria A=12.566371, lungimea L=12.566371.',
+    'Cercul de rază R: aria A și lungimea L. Cercul de rază R=2, aria A=12.566371, lungimea L=12.566371.',
   );
   assert.equal(
     said(extremes['a division by zero']),
-    'Ecuatia de gradul 1: dreapta y = b*x + c. Dreapta y = 2*x + 1; radacini: x≈-0.5. Eroare: Floating Point: Divide by Zero.',
+    'Ecuația de gradul 1: dreapta y = b*x + c. Dreapta y = 2*x + 1; rădăcini: x≈-0.5. Eroare: Floating Point: Divide by Zero.',
   );
 });
 
@@ -642,14 +635,14 @@ test('a figure that shows part of a run says so, and keeps its answer', () => {
   const tree = Figures.draw(many);
   assert.equal(count(tree, 'number-read'), 2000);
   assert.deepEqual(labels(tree, 'partial-note'), [
-    'figura arata primele 2000 din 100000 numere citite',
+    'figura arată primele 2000 din 100000 de numere citite',
   ]);
   assert.deepEqual(labels(tree, 'final-mean'), ['Ma=3']);
   // The page keeps at most 100000 events of a run; the reads it leaves out are counted.
   const kept = many.slice(0, 50002).concat(many.slice(-1));
   const partial = Figures.draw(kept, 50001);
   assert.deepEqual(labels(partial, 'partial-note'), [
-    'figura arata primele 2000 din 100000 numere citite',
+    'figura arată primele 2000 din 100000 de numere citite',
   ]);
   assert.deepEqual(labels(partial, 'final-mean'), ['Ma=3']);
   assert.deepEqual(labels(Figures.draw(extremes['mean of three']), 'partial-note'), []);

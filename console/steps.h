@@ -1,0 +1,159 @@
+// The steps of a solution: what was read and how it was stored, each step of the exercise's own
+// algorithm with the values it computed, the branch taken and why, and the answer. The console
+// and the exercises announce them (`Console::step`) as they compute, and the console hands each
+// to its observer; without one nothing of this runs. The kinds and their wording are the table
+// of step_kinds.h.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "console/step_kinds.h"
+#include "numbers/integers.h"
+#include "numbers/reals.h"
+
+namespace exercitii {
+
+enum class StepKind {
+#define X(name, text) name,
+  EXERCITII_STEP_KINDS(X)
+#undef X
+};
+
+struct StepKindRow {
+  std::string_view name;
+  std::string_view text;
+};
+
+// The rows of the table, in the order of the kinds.
+inline constexpr std::array kStepKinds = {
+#define X(name, text) StepKindRow{#name, text},
+    EXERCITII_STEP_KINDS(X)
+#undef X
+};
+
+constexpr const StepKindRow& row_of(StepKind kind) {
+  return kStepKinds[static_cast<std::size_t>(kind)];
+}
+
+// The names of the placeholders of `text` in the order of their first "{name}", each once.
+struct Placeholders {
+  std::array<std::string_view, 16> names{};
+  std::size_t count = 0;
+  bool well_formed = true;  // every "{" closed by a "}" before the next "{", at most 16 names
+
+  constexpr std::size_t index_of(std::string_view name) const {
+    for (std::size_t k = 0; k < count; ++k)
+      if (names[k] == name) return k;
+    return count;
+  }
+};
+
+constexpr Placeholders placeholders_of(std::string_view text) {
+  Placeholders p;
+  for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at)) {
+    const std::size_t end = text.find('}', at);
+    if (end == std::string_view::npos ||
+        text.substr(at + 1, end - at - 1).find('{') != std::string_view::npos) {
+      p.well_formed = false;
+      return p;
+    }
+    const std::string_view name = text.substr(at + 1, end - at - 1);
+    if (p.index_of(name) == p.count) {
+      if (p.count == p.names.size()) {
+        p.well_formed = false;
+        return p;
+      }
+      p.names[p.count++] = name;
+    }
+    at = end + 1;
+  }
+  return p;
+}
+
+namespace detail {
+constexpr bool every_text_well_formed() {
+  for (const StepKindRow& row : kStepKinds)
+    if (!placeholders_of(row.text).well_formed) return false;
+  return true;
+}
+}  // namespace detail
+
+static_assert(detail::every_text_well_formed(), "a step's text has a broken placeholder");
+
+// A number that stands as a factor or a term after another: a negative one in parentheses, as in
+// 2 · (-3).
+template <class Number>
+struct Factor {
+  Number value;
+};
+template <class Number>
+Factor<Number> factor(Number value) {
+  return {value};
+}
+
+// A real shown exactly, to 15 significant digits, rather than as the console would write it once
+// stored: for an extended intermediate that is never stored, such as a square root compared as
+// it comes, or a term of a series before it is added.
+struct Exactly {
+  Ext value;
+};
+inline Exactly exactly(Ext x) {
+  return {x};
+}
+
+// A value of a step, kept as the program computed it and written out only when the step is
+// shown, so that a long run spends nothing on the steps that its list leaves out. Written as the
+// console writes it: integers in decimal, single reals in the real format, an extended result as
+// the console writes it once stored, or exactly when it lies beyond the singles (it is then never
+// stored: storing it is the overflow); NaN for a NaN.
+class StepValue {
+ public:
+  StepValue(Int16 v) : form_(Form::whole), whole_(v.value()) {}               // NOLINT: a value
+  StepValue(Int32 v) : form_(Form::whole), whole_(v.value()) {}               // NOLINT: a value
+  StepValue(std::int64_t count) : form_(Form::whole), whole_(count) {}        // NOLINT: a value
+  StepValue(Single x) : form_(Form::stored), real_(x) {}                      // NOLINT: a value
+  StepValue(Ext x) : form_(Form::stored), real_(x) {}                         // NOLINT: a value
+  StepValue(Exactly x) : form_(Form::exact), real_(x.value) {}                // NOLINT: a value
+  StepValue(std::string text) : form_(Form::text), text_(std::move(text)) {}  // NOLINT
+  StepValue(std::string_view text) : form_(Form::text), text_(text) {}        // NOLINT
+  StepValue(const char* text) : form_(Form::text), text_(text) {}             // NOLINT
+  template <class Number>
+  StepValue(Factor<Number> f) : StepValue(f.value) {  // NOLINT: a value
+    in_parentheses_ = true;
+  }
+
+  std::string text() const;
+
+ private:
+  enum class Form { whole, stored, exact, text };
+  Form form_;
+  bool in_parentheses_ = false;  // when negative
+  std::int64_t whole_ = 0;
+  Ext real_ = Ext(0);
+  std::string text_;
+};
+
+// One step: its kind and its values, in the order of the placeholders of its text. `number` is
+// its place among all the steps of the run, from 1, once a list has taken it (step_list.h).
+struct Step {
+  StepKind kind = StepKind::choice;
+  std::vector<StepValue> values;
+  std::uint64_t number = 0;
+};
+
+// The text of a step, its values in place of its placeholders; a value that ends with an ellipsis
+// (a number cut short) takes the place of a period that follows it.
+std::string step_text(const Step& step);
+
+// `text` for a terminal whose characters are ASCII: the letters with diacritics without them, and
+// the signs of the steps' formulas in ASCII ("√" as "rad ", "·" as "*", "Δ" as "Delta"); any other
+// character beyond ASCII becomes "?".
+std::string without_diacritics(std::string_view text);
+
+}  // namespace exercitii

@@ -1,0 +1,199 @@
+// The steps of the solution at the terminal: for each case of tests/steps/, the exact text that
+// --pasi writes after the run, with standard output, the exit and the reports on standard error
+// as without it; the same steps without diacritics where the locale is not UTF-8; and the parts
+// they are made of: the placeholders of the texts, the list that keeps the first and last steps,
+// the exact value of a real.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/step_list.h"
+#include "console/steps.h"
+#include "numbers/exact_decimal.h"
+#include "program_runner.h"
+#include "step_cases.h"
+
+namespace exercitii::testing {
+namespace {
+
+const Environment kUtf8 = {{"LC_ALL", "C.UTF-8"}};
+
+class StepsAtTheTerminal : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(StepsAtTheTerminal, AreTheTableText) {
+  const StepCase& c = GetParam();
+  const ProgramRun plain = run_program(c.input, {}, kUtf8);
+  const ProgramRun run = run_program(c.input, {"--pasi"}, kUtf8);
+  EXPECT_EQ(run.out, plain.out);
+  EXPECT_EQ(run.exit_status, plain.exit_status);
+  EXPECT_EQ(run.signal, plain.signal);
+  // The reports of the run come first, as without the steps; the steps follow them.
+  ASSERT_TRUE(run.err.starts_with(plain.err)) << run.err;
+  EXPECT_EQ(run.err.substr(plain.err.size()), kStepsHeading + c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChoice, StepsAtTheTerminal, ::testing::ValuesIn(step_cases()),
+                         [](const ::testing::TestParamInfo<StepCase>& case_info) {
+                           return case_info.param.name;
+                         });
+
+// Where the locale is not UTF-8 the letters lose their diacritics and the signs become ASCII.
+TEST(StepsAtTheTerminal, WithoutDiacriticsOutsideUtf8) {
+  struct Case {
+    const char* locale;
+    const char* input;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"C", "6\n1\n-3\n2\n",
+       "Pasii rezolvarii\n"
+       "1. Dupa \"Ce doriti?=\" ai scris 6.\n"
+       "2. Ai ales exercitiul 6.\n"
+       "3. Dupa \"a=\" ai scris 1.\n"
+       "4. Dupa \"b=\" ai scris -3.\n"
+       "5. Dupa \"c=\" ai scris 2.\n"
+       "6. Discriminantul este Delta = b^2 - 4*a*c = 9 - 8 = 1.\n"
+       "7. Delta = 1 > 0: ecuatia are doua radacini reale, iar rad Delta = 1.\n"
+       "8. x1 = (-b - rad Delta) / (2*a) = (3 - 1) / 2 = 1.\n"
+       "9. x2 = (-b + rad Delta) / (2*a) = (3 + 1) / 2 = 2.\n"
+       "10. Raspunsul scris de program: x1=1x2=2\n"},
+      {"POSIX", "9\n0.1\n-1e39\n",
+       "Pasii rezolvarii\n"
+       "1. Dupa \"Ce doriti?=\" ai scris 9.\n"
+       "2. Ai ales exercitiul 9.\n"
+       "3. Dupa \"a=\" ai scris 0.1.\n"
+       "4. 0.1 nu se poate pastra exact ca numar real simplu: se pastreaza "
+       "0.100000001490116..., cel mai apropiat numar real simplu.\n"
+       "5. Dupa \"b=\" ai scris -1e39.\n"
+       "6. -1e39 depaseste, in valoare absoluta, cel mai mare numar real simplu: se pastreaza "
+       "-3.402823e+38.\n"
+       "7. a = 0.1 > b = -3.402823e+38, deci programul scrie a.\n"
+       "8. Raspunsul scris de program: 0.1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const ProgramRun run = run_program(c.input, {"--pasi"}, {{"LC_ALL", c.locale}});
+    EXPECT_EQ(run.err, c.expected);
+    EXPECT_EQ(run.exit_status, 0);
+  }
+}
+
+// Every sign that a text of the steps writes beyond ASCII has its ASCII form.
+TEST(StepTexts, EverySignHasItsAsciiForm) {
+  for (const StepKindRow& row : kStepKinds) {
+    const std::string plain = without_diacritics(row.text);
+    EXPECT_EQ(plain.find('?'), std::string::npos) << row.name << ": " << plain;
+    for (const char c : plain)
+      EXPECT_LT(static_cast<unsigned char>(c), 0x80) << row.name;
+  }
+  EXPECT_EQ(without_diacritics(kStepsTitle), "Pasii rezolvarii");
+}
+
+// The placeholders of a text in the order of their first naming, each once; a value fills
+// every place that names it.
+TEST(StepTexts, PlaceholdersInTheOrderOfTheirFirstNaming) {
+  constexpr Placeholders p = placeholders_of("{x} = {vx} si {y} = {vy}, deci {x} < {y}.");
+  static_assert(p.well_formed && p.count == 4);
+  EXPECT_EQ(p.names[0], "x");
+  EXPECT_EQ(p.names[1], "vx");
+  EXPECT_EQ(p.names[2], "y");
+  EXPECT_EQ(p.names[3], "vy");
+  static_assert(!placeholders_of("{x").well_formed);
+  static_assert(!placeholders_of("{x{y}").well_formed);
+  static_assert(placeholders_of("no value").count == 0);
+  EXPECT_EQ(step_text(Step{StepKind::order_less, {"a", "1", "b", "2"}, 0}),
+            "a = 1 și b = 2, deci a < b.");
+}
+
+// A step's value is what the console writes: a factor in parentheses when negative, an
+// extended result as it is stored, or beyond the singles exactly.
+TEST(StepValues, AsTheConsoleWritesThem) {
+  EXPECT_EQ(StepValue(Int16(-32768)).text(), "-32768");
+  EXPECT_EQ(StepValue(factor(Int16(-3))).text(), "(-3)");
+  EXPECT_EQ(StepValue(factor(Int32(3))).text(), "3");
+  EXPECT_EQ(StepValue(Single::from_bits(0x3DCCCCCD)).text(), "0.1");
+  EXPECT_EQ(StepValue(Ext(1) / Ext(3)).text(), "0.333333");
+  EXPECT_EQ(StepValue(Ext::quiet_nan()).text(), "NaN");
+  EXPECT_EQ(StepValue(Ext(Single::largest()) * 2).text(), "6.80564693277057…e+38");
+  EXPECT_EQ(StepValue(exactly(Ext(-2147479015))).text(), "-2147479015");
+  EXPECT_EQ(StepValue(factor(exactly(Ext(-2)))).text(), "(-2)");
+  EXPECT_EQ(StepValue("„x”").text(), "„x”");
+}
+
+// The texts of a step's values.
+std::vector<std::string> texts_of(const Step& step) {
+  std::vector<std::string> texts;
+  for (const StepValue& value : step.values)
+    texts.push_back(value.text());
+  return texts;
+}
+
+// The exact value of a real: every digit of a binary fraction, cut after the digits asked for.
+TEST(ExactDecimal, EveryDigitOfTheBinaryFraction) {
+  struct Case {
+    std::uint32_t bits;
+    int significant;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0x3DCCCCCD, 40, "0.100000001490116119384765625"},  // 0.1
+      {0x3DCCCCCD, 15, "0.100000001490116…"},
+      {0x42F6E979, 15, "123.456001281738…"},  // 123.456
+      {0x4B800000, 15, "16777216"},
+      {0x00000001, 15, "1.40129846432481…e-45"},   // the smallest subnormal
+      {0x7F7FFFFF, 15, "3.40282346638528…e+38"},   // the largest single
+      {0x38D1B717, 15, "0.0000999999974737875…"},  // 0.0001: below 1e-4, fixed to 1e-5
+      {0x80000000, 15, "0"},                       // negative zero
+      {0xBF000000, 15, "-0.5"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(exact_decimal(Ext(Single::from_bits(c.bits)), c.significant), c.text) << c.bits;
+}
+
+// The digits of a number as typed compare as the numbers do, whatever the notation.
+TEST(ExactDecimal, TypedNumbersCompareAsNumbers) {
+  const auto digits = [](std::string_view text) {
+    DecimalDigits d;
+    EXPECT_TRUE(decimal_digits_of(text, d)) << text;
+    return d;
+  };
+  EXPECT_EQ(compare_magnitudes(digits("0.5"), digits(".50e0")), 0);
+  EXPECT_EQ(compare_magnitudes(digits("-12.5"), digits("125e-1")), 0);
+  EXPECT_EQ(compare_magnitudes(digits("1e39"), exact_digits(Ext(Single::largest()))), 1);
+  EXPECT_EQ(compare_magnitudes(digits("0.1"), exact_digits(Ext(Single::from_bits(0x3DCCCCCD)))),
+            -1);
+  EXPECT_EQ(compare_magnitudes(digits("000"), digits("0.0e5")), 0);
+  DecimalDigits unused;
+  for (const std::string_view bad : {"", ".", "-", "1e", "1e+", "1x", "e5"})
+    EXPECT_FALSE(decimal_digits_of(bad, unused)) << bad;
+}
+
+// A long run keeps its first and last steps, and how many are left out between them.
+TEST(StepList, KeepsTheFirstAndTheLastSteps) {
+  for (const std::uint64_t count : {0U, 1U, 32U, 33U, 1000U}) {
+    StepList list;
+    for (std::uint64_t k = 0; k < count; ++k)
+      list.add(Step{StepKind::choice, {std::to_string(k + 1)}, 0});
+    const std::vector<Step> kept = list.steps();
+    const std::uint64_t shown = std::min<std::uint64_t>(count, StepList::kHead + StepList::kTail);
+    ASSERT_EQ(kept.size(), shown + (count > shown ? 1 : 0)) << count;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      const Step& step = kept[k];
+      if (step.kind == StepKind::omitted) {
+        EXPECT_EQ(k, StepList::kHead);
+        EXPECT_EQ(texts_of(step), std::vector<std::string>{std::to_string(count - shown)});
+        continue;
+      }
+      // Each step kept has its own number, which its value repeats here.
+      EXPECT_EQ(step.values[0].text(), std::to_string(step.number));
+      const std::uint64_t expected = k < StepList::kHead ? k + 1 : count - (kept.size() - k) + 1;
+      EXPECT_EQ(step.number, expected) << count << " " << k;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace exercitii::testing

@@ -1,0 +1,60 @@
+'use strict';
+// The names of the program's values that the page's scripts use. The program hands the page its
+// contract at the start of each run (web/page.cpp): each list of names, such as the event kinds,
+// as its own enums name them. A script declares here the names it uses of a list, and uses them
+// through what `names` gives back instead of spelling them again; `check` then finds each name
+// declared by any script in the program's list, so that a name that the program does not have
+// (misspelt, or renamed in the program) stops the page at once instead of matching nothing.
+
+// The names declared so far, for each list of the contract, and the contract last checked: a
+// script that the page loads later, once a run has begun, has its names checked as it declares
+// them.
+const declared = new Map();
+let checked = null;
+
+// Declares that a script uses `wanted` of the contract's list `list`, and gives them as an object
+// whose property `n` is the name `n`; reading a name that was not declared throws.
+function names(list, ...wanted) {
+  if (!declared.has(list)) declared.set(list, new Set());
+  const table = {};
+  for (const name of wanted) {
+    declared.get(list).add(name);
+    table[name] = name;
+  }
+  if (checked) checkList(checked, list, wanted);
+  return new Proxy(Object.freeze(table), {
+    get(target, key) {
+      if (typeof key === 'string' && !(key in target))
+        throw new Error(`"${key}" is not among the names of ${list} declared here`);
+      return target[key];
+    },
+  });
+}
+
+// The names of one of the contract's lists: a list of names or of rows with a name each, or an
+// object keyed by them.
+function namesIn(contract, list) {
+  const given = contract[list];
+  if (given === undefined) throw new Error(`the program's contract has no list "${list}"`);
+  if (!Array.isArray(given)) return Object.keys(given);
+  return given.map((entry) => (typeof entry === 'string' ? entry : entry.name));
+}
+
+function checkList(contract, list, wanted) {
+  const given = namesIn(contract, list);
+  for (const name of wanted) {
+    if (!given.includes(name))
+      throw new Error(
+        `the page uses the name "${name}" of ${list}, which the program does not have`,
+      );
+  }
+}
+
+// Throws unless every name that a script of the page has declared is in the program's contract;
+// the names that scripts declare from then on are checked against it too.
+function check(contract) {
+  for (const [list, wanted] of declared) checkList(contract, list, wanted);
+  checked = contract;
+}
+
+module.exports = { names, check };
