@@ -4,8 +4,10 @@
 JOBS ?= $(shell nproc)
 # Where `make install` puts the program and its manual pages; DESTDIR stages the whole tree.
 PREFIX ?= /usr/local
-# More flags for the configuration of build/, such as -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON to
-# build as on a machine without GoogleTest. They stay in build/ until `make clean`.
+# More flags for the configurations of the build folders, such as
+# -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON to build as on a machine without GoogleTest. They apply
+# to the make that is given them: the next one without them configures the folder again without
+# them.
 CMAKE_FLAGS ?=
 # WEB_TESTS=0 leaves the browser tests of the page out of `make test`.
 WEB_TESTS ?= 1
@@ -13,27 +15,35 @@ WEB_TESTS ?= 1
 # The makes that CMake runs below this one name no directories.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build run test test-tools asan-test soft-test aarch64-test verify-extended \
-        verify-series verify-reader install uninstall package dist start-time web web-test web-compare \
-        clean
+.PHONY: all build run test test-tools soft-test asan-test asan-soft-test aarch64-test s390x-test \
+        verify-extended verify-series verify-reader recorder cases replayer-aarch64 replayer-s390x \
+        replayer-web replay replay-aarch64 replay-s390x replay-web replay-long replay-long-aarch64 \
+        replay-long-s390x replay-long-web install uninstall package dist start-time web web-test \
+        web-compare clean
 
 all: build
 
-# build/ is configured once, with the test suite where GoogleTest is found whole (AUTO), and a
-# build with nothing to do says nothing. A tree configured otherwise (the tests required by hand,
-# -DEXERCITII_TESTS=ON) is configured again, so that nothing of the program needs GoogleTest.
-configure_release = grep -qs '^EXERCITII_TESTS:STRING=AUTO$$' build/CMakeCache.txt \
-  && test -f build/CMakeFiles/cmake.check_cache \
-  || cmake --preset release -DEXERCITII_TESTS=AUTO -DCMAKE_TARGET_MESSAGES=OFF --log-level=WARNING \
-       $(CMAKE_FLAGS)
+# $(call configure,PRESET,FOLDER,ARGUMENTS): the preset's build folder configured with the
+# arguments and CMAKE_FLAGS where it is not so already; a build with nothing to do says nothing.
+configure = cmake/configure.sh $(1) $(2) $(3) $(CMAKE_FLAGS)
 
-# build/ with its test suite, which needs GoogleTest: without it, one line says what to install.
-# The tests stay AUTO in the cache, so that a later `make` does not need GoogleTest either.
-configure_release_tests = cmake --preset release -DEXERCITII_TESTS=AUTO -DCMAKE_TARGET_MESSAGES=OFF \
-    $(CMAKE_FLAGS) \
-  && { grep -qs '^EXERCITII_TESTS_CONFIGURED:INTERNAL=ON$$' build/CMakeCache.txt || { \
-    echo "make $@: the tests need GoogleTest, which is not installed (or not whole): install the Debian package libgtest-dev (sudo apt-get install libgtest-dev)" >&2; \
-    exit 1; }; }
+# build/, with the test suite where GoogleTest is found whole (AUTO): nothing of the program needs
+# GoogleTest.
+release_arguments = -DEXERCITII_TESTS=AUTO -DCMAKE_TARGET_MESSAGES=OFF
+configure_release = $(call configure,release,build,$(release_arguments))
+
+# build/ with its test suite, which needs GoogleTest. A configuration that found none looks again,
+# as GoogleTest may have been installed since; without it, one line says what to install.
+tests_configured = grep -qs '^EXERCITII_TESTS_CONFIGURED:INTERNAL=ON$$' build/CMakeCache.txt
+define build_release_suite
+	@$(configure_release)
+	@$(tests_configured) || \
+	  cmake/configure.sh --again release build $(release_arguments) $(CMAKE_FLAGS)
+	@$(tests_configured) || { \
+	  echo "make $@: the tests need GoogleTest, which is not installed (or not whole): install the Debian package libgtest-dev (sudo apt-get install libgtest-dev)" >&2; \
+	  exit 1; }
+	cmake --build --preset release -j $(JOBS)
+endef
 
 # The program and its changelog, nothing else; the manual pages are written when they are
 # installed, for the prefix they are installed under.
@@ -52,8 +62,7 @@ run:
 # tests of the page run where Emscripten, Chromium and playwright-core (`make test-tools`) are
 # installed; otherwise one line says why they are skipped. Nothing is downloaded.
 test:
-	$(configure_release_tests)
-	cmake --build --preset release -j $(JOBS)
+	$(build_release_suite)
 	ctest --preset release
 	@if [ "$(WEB_TESTS)" = 0 ]; then \
 	  echo "WEB_TESTS=0: the browser tests of the page are skipped"; \
@@ -68,31 +77,30 @@ test:
 test-tools:
 	npm ci --ignore-scripts --no-audit --no-fund
 
-asan-test:
-	cmake --preset asan -DEXERCITII_TESTS=ON
-	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan
+# The whole suite in another build for this processor, in build-<name>/: soft, with the extended
+# format computed in software; asan and asan-soft, the x87 and the software format under
+# AddressSanitizer and UndefinedBehaviorSanitizer (clang).
+native_suites = soft-test asan-test asan-soft-test
+$(native_suites): %-test:
+	@$(call configure,$*,build-$*,-DEXERCITII_TESTS=ON)
+	cmake --build --preset $* -j $(JOBS)
+	ctest --preset $*
 
-# The whole suite with the extended format computed in software, on this processor.
-soft-test:
-	cmake --preset soft -DEXERCITII_TESTS=ON
-	cmake --build --preset soft -j $(JOBS)
-	ctest --preset soft
-
-# The program cross-compiled for 64-bit ARM (g++-aarch64-linux-gnu); the suite of the native
-# build runs its end-to-end tests against it under qemu-user.
-aarch64-test:
-	$(configure_release_tests)
-	cmake --build --preset release -j $(JOBS)
-	cmake --preset aarch64
-	cmake --build --preset aarch64 -j $(JOBS)
-	ctest --preset aarch64
+# The program cross-compiled for 64-bit ARM (g++-aarch64-linux-gnu) or for s390x, a big-endian
+# processor (g++-s390x-linux-gnu), in build-<name>/; the suite of the native build runs its
+# end-to-end tests against it under qemu-user.
+cross_suites = aarch64-test s390x-test
+$(cross_suites): %-test:
+	$(build_release_suite)
+	@$(call configure,$*,build-$*,)
+	cmake --build --preset $* -j $(JOBS)
+	ctest --preset $*
 
 # The long differential check of the software extended format against the x87 unit: 10^9
 # operations of every class over every core (VERIFY_OPERATIONS sets the number per class).
 VERIFY_OPERATIONS ?= 1000000000
 verify-extended:
-	cmake --preset release
+	@$(configure_release)
 	cmake --build --preset release -j $(JOBS) --target exercitii_verify_extended
 	./build/verify/exercitii_verify_extended $(VERIFY_OPERATIONS)
 
@@ -101,10 +109,10 @@ verify-extended:
 # the software format (the suite runs a quick form of the same check).
 VERIFY_THREADS ?= 4
 verify-series:
-	cmake --preset release
+	@$(configure_release)
 	cmake --build --preset release -j $(JOBS) --target exercitii_verify_series
 	./build/verify/exercitii_verify_series all $(VERIFY_THREADS)
-	cmake --preset soft
+	@$(call configure,soft,build-soft,)
 	cmake --build --preset soft -j $(JOBS) --target exercitii_verify_series
 	./build-soft/verify/exercitii_verify_series all $(VERIFY_THREADS)
 
@@ -113,12 +121,46 @@ verify-series:
 # suite runs a quick form of the same check).
 VERIFY_READER_NUMBERS ?= 100000000
 verify-reader:
-	cmake --preset release
+	@$(configure_release)
 	cmake --build --preset release -j $(JOBS) --target exercitii_verify_reader
 	./build/verify/exercitii_verify_reader all $(VERIFY_READER_NUMBERS) $(VERIFY_THREADS)
-	cmake --preset soft
+	@$(call configure,soft,build-soft,)
 	cmake --build --preset soft -j $(JOBS) --target exercitii_verify_reader
 	./build-soft/verify/exercitii_verify_reader all $(VERIFY_READER_NUMBERS) $(VERIFY_THREADS)
+
+# The cases of the differential check that the x87 unit made, replayed by the software format of
+# the builds for other processors (REPLAY_BUILDS): 64-bit ARM and s390x under qemu-user, and
+# WebAssembly under node, compiled as the page is. `make replay` writes every edge case and
+# REPLAY_OPERATIONS random operands of every operation to build/verify/cases.bin and replays the
+# file on each build; `make replay-long` replays REPLAY_LONG_OPERATIONS of every operation on each
+# build, written straight into REPLAY_PARTS replayers at once (verify/replay.sh).
+REPLAY_BUILDS ?= aarch64 s390x web
+REPLAY_OPERATIONS ?= 100000
+REPLAY_LONG_OPERATIONS ?= 100000000
+REPLAY_PARTS ?= $(JOBS)
+replayer_aarch64 = build-aarch64/emulated build-aarch64/verify/exercitii_verify_replay
+replayer_s390x = build-s390x/emulated build-s390x/verify/exercitii_verify_replay
+replayer_web = node build-web/verify/exercitii_verify_replay.js
+
+recorder:
+	@$(configure_release)
+	cmake --build --preset release -j $(JOBS) --target exercitii_verify_record
+
+replayer-aarch64 replayer-s390x replayer-web: replayer-%:
+	@$(call configure,$*,build-$*,)
+	cmake --build --preset $* -j $(JOBS) --target exercitii_verify_replay
+
+cases: recorder
+	./build/verify/exercitii_verify_record build/verify/cases.bin $(REPLAY_OPERATIONS)
+
+replay: $(REPLAY_BUILDS:%=replay-%)
+replay-aarch64 replay-s390x replay-web: replay-%: cases replayer-%
+	$(replayer_$*) build/verify/cases.bin
+
+replay-long: $(REPLAY_BUILDS:%=replay-long-%)
+replay-long-aarch64 replay-long-s390x replay-long-web: replay-long-%: recorder replayer-%
+	verify/replay.sh $(REPLAY_LONG_OPERATIONS) $(REPLAY_PARTS) ./build/verify/exercitii_verify_record \
+	  $(replayer_$*)
 
 # cmake --install records what it put in place, without DESTDIR; build/installed_files.txt keeps
 # the full paths, and `make uninstall` removes exactly those files.
@@ -155,7 +197,7 @@ start-time: build
 # Debian's node modules (acorn) through NODE_PATH, also under a node installed from elsewhere.
 export NODE_PATH := $(if $(NODE_PATH),$(NODE_PATH):)/usr/share/nodejs
 web:
-	cmake --preset web
+	@$(call configure,web,build-web,)
 	cmake --build --preset web -j $(JOBS)
 	mkdir -p build/web
 	cp build-web/web/exercitii.html build/web/exercitii.html

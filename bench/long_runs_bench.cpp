@@ -7,6 +7,7 @@
 // x87 one.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/in_memory.h"
 #include "menu/menu.h"
 #include "numbers/reals.h"
 
@@ -25,22 +27,6 @@
 namespace exercitii {
 namespace {
 
-class TextInput : public InputStream {
- public:
-  explicit TextInput(const std::string& text) : text_(text) {}
-  bool fill(std::string& buffer) override {
-    if (pos_ >= text_.size()) return false;
-    const std::size_t n = std::min<std::size_t>(65536, text_.size() - pos_);
-    buffer.assign(text_, pos_, n);
-    pos_ += n;
-    return true;
-  }
-
- private:
-  const std::string& text_;
-  std::size_t pos_ = 0;
-};
-
 // Keeps the last bytes written, for the answer.
 class TailOutput : public OutputStream {
  public:
@@ -48,11 +34,6 @@ class TailOutput : public OutputStream {
     tail.assign(bytes.substr(bytes.size() > 64 ? bytes.size() - 64 : 0));
   }
   std::string tail;
-};
-
-class NoBox : public ErrorBox {
- public:
-  void show(std::string_view /*text*/) override {}
 };
 
 // Numbers of a few digits each, as a user would type them, and their text.
@@ -101,13 +82,16 @@ const std::string& input_12() {
   return text;
 }
 
+// The input handed over in pieces of 64 KiB, as a pipe hands it over.
+constexpr std::size_t kPiece = 65536;
+
 void BM_Run(benchmark::State& state, const std::string& (*input)()) {
   const std::string& text = input();
   std::string answer;
   for (auto _ : state) {
-    TextInput in(text);
+    StringInput in(text, kPiece);
     TailOutput out;
-    NoBox box;
+    SilentBox box;
     Console con(in, out, box);
     benchmark::DoNotOptimize(run_session(con));
     answer = out.tail;

@@ -11,51 +11,20 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/in_memory.h"
 #include "exercises/whole_numbers/19_sums_of_two_squares.h"
 #include "menu/menu.h"
 
 namespace exercitii {
 namespace {
 
-class NoInput : public InputStream {
- public:
-  bool fill(std::string& /*buffer*/) override { return false; }
-};
-
-// The whole of a run's input at the first read.
-class TypedInput : public InputStream {
- public:
-  explicit TypedInput(std::string_view bytes) : bytes_(bytes) {}
-  bool fill(std::string& buffer) override {
-    if (given_) return false;
-    buffer.assign(bytes_);
-    given_ = true;
-    return true;
-  }
-
- private:
-  std::string_view bytes_;
-  bool given_ = false;
-};
-
-class KeptOutput : public OutputStream {
- public:
-  void write(std::string_view bytes) override { text.append(bytes); }
-  std::string text;
-};
-
-class NoBox : public ErrorBox {
- public:
-  void show(std::string_view /*text*/) override {}
-};
-
 const Single kN = Single(20000);
 
 template <void (*Write)(Console&, Single)>
 std::string written(Single n) {
-  NoInput in;
-  KeptOutput out;
-  NoBox box;
+  StringInput in("");
+  StringOutput out;
+  SilentBox box;
   Console con(in, out, box);
   Write(con, n);
   con.flush();
@@ -79,9 +48,9 @@ BENCHMARK(BM_SquarePairs<write_square_pairs>)->Name("Search/20000")->Unit(benchm
 
 // A whole run from the menu on `typed`, as the program makes it.
 std::string session(std::string_view typed) {
-  TypedInput in(typed);
-  KeptOutput out;
-  NoBox box;
+  StringInput in(typed);
+  StringOutput out;
+  SilentBox box;
   Console con(in, out, box);
   run_session(con);
   return out.text;

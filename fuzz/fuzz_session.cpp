@@ -10,7 +10,6 @@
 // which write a prompt on each pass; the second the series summed over millions of terms, which
 // write nothing until the end. A run stopped by either still compares with its other delivery up
 // to where it stopped.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/in_memory.h"
 #include "menu/menu.h"
 #include "numbers/work_budget.h"
 
@@ -34,23 +34,6 @@ constexpr std::size_t kOutputBudget = 16 * 1024;
 // Several times the stores of the longest computation that does not loop millions of times (the
 // pairs of squares of a number near 2^25 take about 12 000, the longest seen about 17 000).
 constexpr std::uint64_t kWorkBudget = 30'000;
-
-class BytesInput : public exercitii::InputStream {
- public:
-  BytesInput(std::string_view bytes, std::size_t chunk) : bytes_(bytes), chunk_(chunk) {}
-  bool fill(std::string& buffer) override {
-    if (pos_ >= bytes_.size()) return false;
-    const std::size_t n = std::min(chunk_, bytes_.size() - pos_);
-    buffer.assign(bytes_.substr(pos_, n));
-    pos_ += n;
-    return true;
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t chunk_;
-  std::size_t pos_ = 0;
-};
 
 // A 64-bit FNV-1a digest of everything shown: the output keeps no bytes.
 struct Digest {
@@ -107,7 +90,7 @@ struct Run {
 
 Run run(std::string_view input, std::size_t chunk) {
   Run r;
-  BytesInput in(input, chunk);
+  exercitii::StringInput in(input, chunk);
   DigestOutput out(r.digest);
   DigestBox box(r.digest);
   Console con(in, out, box);

@@ -4,6 +4,7 @@
 # (its CMake files without its libraries); a later `make run` writes nothing but the program's
 # text and `make` nothing at all. Without GoogleTest, `make test` stops at once and names the
 # package to install, and neither that nor tests required by hand stop `make` and `make run`.
+# The flags given to one make apply to it alone: the next make finds the GoogleTest installed.
 # Skipped (77) without make, or when the suite tests another build (EXERCITII_PROGRAM_UNDER_TEST).
 set -eu
 source_dir=$1
@@ -75,9 +76,14 @@ echo "$tested" | grep -q 'install the Debian package libgtest-dev' ||
   fail "make test without GoogleTest does not name libgtest-dev:
 $tested"
 make JOBS=$jobs >/dev/null 2>&1 || fail "make failed after make test without GoogleTest"
+# The flags applied to that make alone: the next one, given none, finds GoogleTest again.
+! grep -q '^CMAKE_DISABLE_FIND_PACKAGE_GTest' build/CMakeCache.txt ||
+  fail "the flags of make test stayed in build/ for the next make"
+grep -qx 'EXERCITII_TESTS_CONFIGURED:INTERNAL=ON' build/CMakeCache.txt ||
+  fail "make after make test without GoogleTest does not find the GoogleTest installed"
 
 # The tests required by hand, which fails here, leave the cache so; make configures again.
-if cmake --preset release -DEXERCITII_TESTS=ON >"$work/required.txt" 2>&1; then
+if cmake --preset release -DEXERCITII_TESTS=ON -DGTest_DIR="$gtest_dir" >"$work/required.txt" 2>&1; then
   fail "tests required without GoogleTest did not fail"
 fi
 grep -q 'libgtest-dev' "$work/required.txt" || fail "tests required by hand do not name libgtest-dev"

@@ -48,7 +48,7 @@ TEST(CommandLine, HelpAndVersionOrARunAsWithoutArguments) {
       {{"--pasi", "--help"}, Gives::usage},
       {{"--", "--pasi"}, Gives::run},
       {{"--PASI"}, Gives::run},
-      {{"-h"}, Gives::run},            // no short options, no abbreviations
+      {{"-h"}, Gives::run},  // no short options, no abbreviations
       {{"--vers"}, Gives::run},
       {{"--HELP"}, Gives::run},
       {{"--help=1"}, Gives::run},

@@ -29,19 +29,7 @@ class SoftExtendedAgrees : public ::testing::TestWithParam<std::size_t> {
 };
 
 TEST_P(SoftExtendedAgrees, EveryPairOfEdgeValues) {
-  if (is_widening(op())) {
-    for (const std::uint64_t raw : edge_raw(op().takes))
-      expect_same({{}, {}, raw});
-    return;
-  }
-  for (const ext80::Extended a : edge_values()) {
-    if (!is_binary(op())) {
-      expect_same({a, {}, 0});
-      continue;
-    }
-    for (const ext80::Extended b : edge_values())
-      expect_same({a, b, 0});
-  }
+  for_each_edge_case(op(), [&](const Operands& operands) { expect_same(operands); });
 }
 
 TEST_P(SoftExtendedAgrees, RandomOperandsOfTheClass) {

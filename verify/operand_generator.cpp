@@ -10,12 +10,13 @@ namespace exercitii::verify {
 
 namespace {
 
-constexpr std::uint16_t kBias = 16383;
+using ext80::kBias;
+using ext80::kMaxExponent;
 
 Extended make(bool negative, std::int32_t exponent, std::uint64_t significand) {
   if (exponent < 0) exponent = 0;
-  if (exponent > 0x7FFF) exponent = 0x7FFF;
-  const auto se = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent);
+  if (exponent > kMaxExponent) exponent = kMaxExponent;
+  const auto se = static_cast<std::uint16_t>((negative ? ext80::kSignBit : 0) | exponent);
   return canonical({se, significand});
 }
 
@@ -79,13 +80,14 @@ Extended Generator::value() {
         case 0:
           return make(negative, 0, 0);
         case 1:
-          return make(negative, 0x7FFF, ext80::kIntegerBit);
+          return make(negative, kMaxExponent, ext80::kIntegerBit);
         case 2:  // quiet NaN, any payload
-          return make(negative, 0x7FFF, ext80::kIntegerBit | ext80::kQuietBit | (random() >> 2));
+          return make(negative, kMaxExponent,
+                      ext80::kIntegerBit | ext80::kQuietBit | (random() >> 2));
         default: {  // signaling NaN
           std::uint64_t payload = random() >> (2 + random() % 62);
           if (payload == 0) payload = 1;
-          return make(negative, 0x7FFF, ext80::kIntegerBit | payload);
+          return make(negative, kMaxExponent, ext80::kIntegerBit | payload);
         }
       }
     }
@@ -93,7 +95,8 @@ Extended Generator::value() {
       return make(negative, 0, significand_pattern() >> (1 + random() % 63));
     case 2:
     case 3: {
-      static constexpr std::int32_t kEdges[] = {1, 2, 3, 64, 65, 0x7FFE, 0x7FFD, 0x7FFC};
+      static constexpr std::int32_t kEdges[] = {
+          1, 2, 3, 64, 65, kMaxExponent - 1, kMaxExponent - 2, kMaxExponent - 3};
       const std::int32_t e = kEdges[random() % 8];
       return make(negative, e + static_cast<std::int32_t>(random() % 3) - 1, significand_pattern());
     }
@@ -147,17 +150,17 @@ Extended Generator::value() {
     case 12:
       return not_canonical(negative);
     default:
-      return make(negative, static_cast<std::int32_t>(random() % 0x7FFF),
+      return make(negative, static_cast<std::int32_t>(random() % kMaxExponent),
                   random() | ext80::kIntegerBit);
   }
 }
 
 // An encoding that arithmetic never makes: the unit refuses all but the pseudo-denormals.
 Extended Generator::not_canonical(bool negative) {
-  const std::uint16_t sign = negative ? 0x8000 : 0;
+  const std::uint16_t sign = negative ? ext80::kSignBit : 0;
   switch (random() % 4) {
     case 0: {  // an unnormal, often with the upper half of its significand zero, or a pseudo-zero
-      const auto e = static_cast<std::uint16_t>(1 + random() % 0x7FFE);
+      const auto e = static_cast<std::uint16_t>(1 + random() % (kMaxExponent - 1));
       const std::uint64_t significand =
           (random() % 8) == 0 ? 0
                               : (significand_pattern() & ~ext80::kIntegerBit) >> (random() % 64);
@@ -165,7 +168,7 @@ Extended Generator::not_canonical(bool negative) {
     }
     case 1: {  // a pseudo-infinity or a pseudo-NaN
       const std::uint64_t fraction = (random() % 4) == 0 ? 0 : random() >> (1 + random() % 63);
-      return {static_cast<std::uint16_t>(sign | 0x7FFF), fraction};
+      return {static_cast<std::uint16_t>(sign | kMaxExponent), fraction};
     }
     case 2: {  // an unnormal near the bottom of the range or near 1
       const auto e = static_cast<std::uint16_t>((random() & 1) != 0 ? 1 + random() % 3
@@ -248,9 +251,12 @@ Operands Generator::next(const Operation& op) {
     o.raw = raw(op.takes);
     return o;
   }
-  o.a = value();
-  o.b = is_binary(op) ? near(o.a) : Extended{};
-  if (is_binary(op) && (random() & 1) != 0) std::swap(o.a, o.b);
+  // An operation of `Ext` draws again where it is not compared: most values are admitted.
+  do {
+    o.a = value();
+    o.b = is_binary(op) ? near(o.a) : Extended{};
+    if (is_binary(op) && (random() & 1) != 0) std::swap(o.a, o.b);
+  } while (!compared_on(op, o));
   return o;
 }
 
@@ -262,20 +268,20 @@ const std::vector<Extended>& edge_values() {
         {0x0000, 0x7FFFFFFFFFFFFFFFU},  // largest subnormal
         {0x0001, ext80::kIntegerBit},   // smallest normal
         {0x0001, 0x8000000000000001U},
-        {kBias - 1, ext80::kIntegerBit},   // 1/2
-        {kBias, ext80::kIntegerBit},       // 1
-        {kBias, 0x8000000000000001U},      // 1 + ulp
-        {kBias, 0xFFFFFFFFFFFFFFFFU},      // 2 - ulp
-        {kBias + 1, 0xC000000000000000U},  // 3
-        {kBias + 3, 0xA000000000000000U},  // 10
-        {kBias - 2, 0xAAAAAAAAAAAAAAABU},  // 1/3
-        {0x7FFE, 0xFFFFFFFFFFFFFFFFU},     // largest finite
-        {0x7FFE, ext80::kIntegerBit},
-        {0x7FFF, ext80::kIntegerBit},   // infinity
-        {0x7FFF, 0xC000000000000000U},  // quiet NaN
-        {0x7FFF, 0xC000000000000001U},
-        {0x7FFF, 0x8000000000000001U},  // signaling NaN
-        {0x7FFF, 0xBFFFFFFFFFFFFFFFU},
+        {kBias - 1, ext80::kIntegerBit},          // 1/2
+        {kBias, ext80::kIntegerBit},              // 1
+        {kBias, 0x8000000000000001U},             // 1 + ulp
+        {kBias, 0xFFFFFFFFFFFFFFFFU},             // 2 - ulp
+        {kBias + 1, 0xC000000000000000U},         // 3
+        {kBias + 3, 0xA000000000000000U},         // 10
+        {kBias - 2, 0xAAAAAAAAAAAAAAABU},         // 1/3
+        {kMaxExponent - 1, 0xFFFFFFFFFFFFFFFFU},  // largest finite
+        {kMaxExponent - 1, ext80::kIntegerBit},
+        {kMaxExponent, ext80::kIntegerBit},   // infinity
+        {kMaxExponent, 0xC000000000000000U},  // quiet NaN
+        {kMaxExponent, 0xC000000000000001U},
+        {kMaxExponent, 0x8000000000000001U},  // signaling NaN
+        {kMaxExponent, 0xBFFFFFFFFFFFFFFFU},
         {kBias + 127, 0xFFFFFF0000000000U},  // largest single
         {kBias + 127, 0xFFFFFF7FFFFFFFFFU},  // below its halfway
         {kBias + 127, 0xFFFFFF8000000000U},  // halfway to 2^128
@@ -298,12 +304,12 @@ const std::vector<Extended>& edge_values() {
         {kBias + 23, ext80::kIntegerBit},   // 2^24
         {kBias + 24, 0x8000008000000000U},  // 2^25 + 1
         // The encodings that arithmetic never makes.
-        {kBias, 0x4000000000000000U},   // an unnormal
-        {kBias, 0},                     // a pseudo-zero
-        {0x0001, 0x0000000000000001U},  // an unnormal, the upper half of its significand zero
-        {0x7FFF, 0},                    // a pseudo-infinity
-        {0x7FFF, 0x4000000000000000U},  // pseudo-NaNs
-        {0x7FFF, 0x0000000000000001U},
+        {kBias, 0x4000000000000000U},         // an unnormal
+        {kBias, 0},                           // a pseudo-zero
+        {0x0001, 0x0000000000000001U},        // an unnormal, the upper half of its significand zero
+        {kMaxExponent, 0},                    // a pseudo-infinity
+        {kMaxExponent, 0x4000000000000000U},  // pseudo-NaNs
+        {kMaxExponent, 0x0000000000000001U},
         {0x0000, 0x8000000000000000U},  // pseudo-denormals
         {0x0000, 0xFFFFFFFFFFFFFFFFU},
     };

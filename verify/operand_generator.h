@@ -2,6 +2,7 @@
 // whose every pair a driver runs exhaustively.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,12 +11,13 @@
 
 namespace exercitii::verify {
 
-// Operands for one operation, drawn from mixtures of: special values, subnormals and the edges
-// of the extended, double and single ranges, exponents equal or near to each other
-// (cancellation, alignment shifts around 64), significands with few leading bits (exact results
-// and ties), runs of ones, whole numbers, widened singles and doubles, powers of ten, numbers
-// made from decimal literals the way the reader makes them, and the encodings that arithmetic
-// never makes (unnormals, pseudo-zeros, pseudo-infinities, pseudo-NaNs, pseudo-denormals).
+// Operands for one operation, on which it is compared (`compared_on`), drawn from mixtures of:
+// special values, subnormals and the edges of the extended, double and single ranges, exponents
+// equal or near to each other (cancellation, alignment shifts around 64), significands with few
+// leading bits (exact results and ties), runs of ones, whole numbers, widened singles and doubles,
+// powers of ten, numbers made from decimal literals the way the reader makes them, and the
+// encodings that arithmetic never makes (unnormals, pseudo-zeros, pseudo-infinities, pseudo-NaNs,
+// pseudo-denormals).
 class Generator {
  public:
   explicit Generator(std::uint64_t seed) : state_(seed) {}
@@ -34,5 +36,45 @@ class Generator {
 const std::vector<Extended>& edge_values();
 // Source bits for the widenings: every edge of the int32, single and double formats.
 const std::vector<std::uint64_t>& edge_raw(Takes takes);
+
+// Calls `f` with the edge operands of `op` on which it is compared: every edge value, every
+// pair of them for a binary operation, or every edge source of a widening.
+template <class F>
+void for_each_edge_case(const Operation& op, F&& f) {
+  if (is_widening(op)) {
+    for (const std::uint64_t raw : edge_raw(op.takes))
+      f(Operands{{}, {}, raw});
+    return;
+  }
+  for (const Extended a : edge_values()) {
+    if (!is_binary(op)) {
+      if (compared_on(op, {a, {}, 0})) f(Operands{a, {}, 0});
+      continue;
+    }
+    for (const Extended b : edge_values())
+      if (compared_on(op, {a, b, 0})) f(Operands{a, b, 0});
+  }
+}
+
+// The seed of the random operands of the operation at `index` in the table, for the stream
+// `stream` of a run split into several; any fixed mixture serves, as long as the streams differ.
+constexpr std::uint64_t random_seed(std::size_t index, unsigned stream) {
+  constexpr std::uint64_t kSalt = 0xC0FFEE;  // an arbitrary constant: the same runs every time
+  // 2^64 divided by the golden ratio, which spreads the seeds of neighbouring indices apart.
+  constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15U;
+  return (std::uint64_t{stream} << 32) ^ (index * kGolden) ^ kSalt;
+}
+
+// Calls `f` with the random operands of part `part` of `parts` of `count` for the operation at
+// `index`: the parts together draw `count` of them, each from its own seed.
+template <class F>
+void for_each_random_case(std::size_t index, std::uint64_t count, unsigned part, unsigned parts,
+                          F&& f) {
+  const Operation& op = operations()[index];
+  Generator generator(random_seed(index, part));
+  const std::uint64_t share = count / parts + (part < count % parts ? 1 : 0);
+  for (std::uint64_t n = 0; n < share; ++n)
+    f(generator.next(op));
+}
 
 }  // namespace exercitii::verify

@@ -1,40 +1,64 @@
 // The operations of the differential check, in one table: each with its name, what it takes,
-// and its runners on the software format and on the x87 unit, both at the level of the bare
-// operation (result bits and fault flags) and at the level of `Ext` (the fault it throws).
+// and its runners on the software format and, where the build has the unit, on the x87 unit.
+// A row is one of two kinds. A bare operation of the format is compared on every encoding, by
+// its result bits and fault flags, and by the fault that `Ext` throws for it where the two `Ext`
+// are to agree. An operation that only `Ext` has (the negation, the store, the conversions to 32
+// and 16 bits, the sums and products of the reader, the tests of a value) is compared by its
+// result and its fault, on the values where the two `Ext` are to agree and it is defined.
+//
+// The software runners build on every processor, so that a build without the unit replays what
+// the unit made (case_file.h); the unit's runners exist only where the build has it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
-#include "numbers/ext_x87.h"
+#include "numbers/reals.h"  // IWYU pragma: keep (EXERCITII_HAS_X87_EXTENDED)
 #include "verify/operands.h"
+
+#ifdef EXERCITII_HAS_X87_EXTENDED
+#include "numbers/ext_x87.h"
+#endif
 
 namespace exercitii::verify {
 
 // What one implementation made: the result bits (an extended value in `sign_exponent` and
-// `bits`, a narrower value, an integer or a truth value in `bits`), the fault flags of the bare
-// operation, and the fault that `Ext` threw (0 for none, else 1 + RealFaultKind).
-struct Outcome {
+// `bits`, a narrower value, an integer or a truth value in `bits`), the fault flags of a bare
+// operation, whether an operation of `Ext` gave no value (a finite sum beyond the range), and
+// the fault that `Ext` threw (0 for none, else 1 + RealFaultKind).
+struct Result {
   std::uint16_t sign_exponent = 0;
   std::uint64_t bits = 0;
   unsigned flags = 0;
+  bool empty = false;
   int thrown = 0;
-  friend bool operator==(const Outcome&, const Outcome&) = default;
+  friend bool operator==(const Result&, const Result&) = default;
 };
 
+enum class Level : std::uint8_t { bare, ext };
+
 struct Operation {
-  const char* name;
-  Takes takes;
-  bool gives_extended;  // whether the result is an extended value, which a chain can reuse
-  // The bare operation in software, its flags in `out.flags`.
-  void (*software)(const Operands& in, Outcome& out);
+  const char* name = nullptr;
+  Takes takes = Takes::one;
+  Level level = Level::bare;
+  bool gives_extended = true;  // whether the result is an extended value, which a chain can reuse
+  // Where an operation of `Ext` is defined, beyond the values that `ext_faults_agree` admits;
+  // none: wherever they are admitted.
+  bool (*defined_on)(Extended a, Extended b) = nullptr;
+  // The bare operation in software, its flags in `out.flags`; none for an operation of `Ext`.
+  void (*software)(const Operands& in, Result& out) = nullptr;
+  // The operation of the software `Ext`: the fault it throws (`out.thrown`), and for an
+  // operation of `Ext` its result too; none for a widening, which throws nothing.
+  void (*software_ext)(Extended a, Extended b, Result& out) = nullptr;
+#ifdef EXERCITII_HAS_X87_EXTENDED
   // The bare operation on the unit, given the operands loaded after its status is cleared; the
   // caller reads the status after it.
-  void (*hardware)(x87::Hardware a, x87::Hardware b, std::uint64_t raw, Outcome& out);
-  // The fault that each `Ext` throws for the operation, or 0; none for a widening.
-  int (*software_thrown)(Extended a, Extended b);
-  int (*hardware_thrown)(Extended a, Extended b);
+  void (*hardware)(x87::Hardware a, x87::Hardware b, std::uint64_t raw, Result& out) = nullptr;
+  // The same as `software_ext` with the x87 `Ext`.
+  void (*hardware_ext)(Extended a, Extended b, Result& out) = nullptr;
+#endif
 };
 
 // Every operation the check compares; a driver numbers them by their place here.
@@ -46,5 +70,25 @@ constexpr bool is_binary(const Operation& op) {
 constexpr bool is_widening(const Operation& op) {
   return op.takes != Takes::one && op.takes != Takes::two;
 }
+
+// Whether the faults of `Ext` (and for an operation of `Ext` its result) are compared on the
+// operands.
+bool ext_compared(const Operation& op, const Operands& in);
+
+// Whether the operation is compared on the operands at all: a bare one on every encoding, an
+// operation of `Ext` where `ext_compared`.
+bool compared_on(const Operation& op, const Operands& in);
+
+// What the software format makes of the operands.
+Result run_software(const Operation& op, const Operands& in);
+
+// The results of the two implementations where they differ.
+struct Mismatch {
+  Result software;
+  Result hardware;
+};
+
+// One line for a report: the operation, its operands and both results.
+std::string describe(const Operation& op, const Operands& in, const Mismatch& mismatch);
 
 }  // namespace exercitii::verify

@@ -90,19 +90,19 @@ class PieceSource {
   const char* next_ = nullptr;
 };
 
-struct Outcome {
+struct ReadResult {
   ReadStatus status = ReadStatus::no_number;
   std::uint16_t sign_exponent = 0;
   std::uint64_t significand = 0;
   std::uint32_t single = 0;
   std::size_t taken = 0;
 
-  bool operator==(const Outcome&) const = default;
+  bool operator==(const ReadResult&) const = default;
 };
 
-Outcome by_rule(std::string_view text) {
+ReadResult by_rule(std::string_view text) {
   const RuleRead r = read_real_by_rule(text);
-  Outcome o;
+  ReadResult o;
   o.status = r.status;
   o.taken = r.taken;
   if (r.status == ReadStatus::ok) {
@@ -113,12 +113,12 @@ Outcome by_rule(std::string_view text) {
   return o;
 }
 
-Outcome by_reader(std::string_view text, std::size_t piece) {
+ReadResult by_reader(std::string_view text, std::size_t piece) {
   PieceSource source(text, piece);
   detail::Cursor<PieceSource> cursor(source);
   const Parsed<Ext> r = detail::parse_real_then(cursor, [](Ext v) { return v; });
   cursor.done();
-  Outcome o;
+  ReadResult o;
   o.status = r.status;
   o.taken = source.taken();
   if (r.status == ReadStatus::ok) {
@@ -130,9 +130,9 @@ Outcome by_reader(std::string_view text, std::size_t piece) {
 }
 
 // The reads on a caller's buffer, which show the single and the failure alone.
-Outcome by_buffer_read(std::string_view text, const Outcome& rule) {
+ReadResult by_buffer_read(std::string_view text, const ReadResult& rule) {
   const BufferRead<float> r = read_single(text);
-  Outcome o = rule;
+  ReadResult o = rule;
   o.taken = r.taken;
   if (r.failed != (rule.status != ReadStatus::ok)) o.status = ReadStatus::end_of_input;
   if (r.value) o.single = Single::from_float(*r.value).bits();
@@ -156,7 +156,7 @@ std::string shown(std::string_view text) {
   return os.str();
 }
 
-std::string shown(const Outcome& o) {
+std::string shown(const ReadResult& o) {
   std::ostringstream os;
   const char* status = o.status == ReadStatus::ok          ? "ok"
                        : o.status == ReadStatus::no_number ? "no number"
@@ -172,7 +172,7 @@ class Proof {
 
   // Checks one text read whole, through the buffer reads, and in each of `pieces`.
   void check(std::string_view text, std::initializer_list<std::size_t> pieces = {1}) {
-    const Outcome rule = by_rule(text);
+    const ReadResult rule = by_rule(text);
     compare(text, "whole", rule, by_reader(text, 0));
     compare(text, "buffer read", rule, by_buffer_read(text, rule));
     for (const std::size_t piece : pieces)
@@ -206,8 +206,8 @@ class Proof {
   std::uint64_t checked() const { return checked_; }
 
  private:
-  void compare(std::string_view text, const std::string& how, const Outcome& rule,
-               const Outcome& reader) {
+  void compare(std::string_view text, const std::string& how, const ReadResult& rule,
+               const ReadResult& reader) {
     if (reader == rule) return;
     const std::lock_guard<std::mutex> lock(lock_);
     if (mismatches_++ < 20) {

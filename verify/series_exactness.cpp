@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/in_memory.h"
 #include "exercises/exercises.h"
 #include "numbers/reals.h"
 
@@ -65,32 +66,6 @@ Single fraction_series_loop(Single n, std::vector<std::uint32_t>* each_pass) {
   return E;
 }
 
-class TextInput : public InputStream {
- public:
-  explicit TextInput(std::string text) : text_(std::move(text)) {}
-  bool fill(std::string& buffer) override {
-    if (done_) return false;
-    buffer = text_;
-    done_ = true;
-    return true;
-  }
-
- private:
-  std::string text_;
-  bool done_ = false;
-};
-
-class TextOutput : public OutputStream {
- public:
-  void write(std::string_view bytes) override { text.append(bytes); }
-  std::string text;
-};
-
-class NoBox : public ErrorBox {
- public:
-  void show(std::string_view /*text*/) override {}
-};
-
 // The one real the exercise writes, and whether anything else happened: a fault, or a text other
 // than "n=E=" and the number.
 class Written : public ConsoleObserver {
@@ -117,9 +92,10 @@ struct Series {
 // E as the exercise gives it for the bound typed as `typed`, or nothing when the run did
 // anything but write "n=E=" and one real.
 std::optional<std::uint32_t> exercise_answer(const Series& series, const std::string& typed) {
-  TextInput in(typed + "\n");
-  TextOutput out;
-  NoBox box;
+  const std::string line = typed + "\n";
+  StringInput in(line);
+  StringOutput out;
+  SilentBox box;
   Console con(in, out, box);
   Written written;
   con.set_observer(&written);

@@ -43,27 +43,13 @@ int main(int argc, char** argv) {
 
   // The edge values, every pair, once.
   for (std::size_t i = 0; i < ops.size(); ++i) {
-    const Operation& op = ops[i];
-    auto check = [&](const Operands& operands) {
+    for_each_edge_case(ops[i], [&](const Operands& operands) {
       tallies[i].compared++;
-      if (const auto m = compare(op, operands)) {
+      if (const auto m = compare(ops[i], operands)) {
         tallies[i].mismatches++;
-        report(op, operands, *m);
+        report(ops[i], operands, *m);
       }
-    };
-    if (is_widening(op)) {
-      for (const std::uint64_t raw : edge_raw(op.takes))
-        check({{}, {}, raw});
-      continue;
-    }
-    for (const auto a : edge_values()) {
-      if (!is_binary(op)) {
-        check({a, {}, 0});
-        continue;
-      }
-      for (const auto b : edge_values())
-        check({a, b, 0});
-    }
+    });
   }
 
   // Random operands: each thread takes its share of every class, with a seed of its own.
@@ -71,18 +57,16 @@ int main(int argc, char** argv) {
   for (unsigned t = 0; t < threads; ++t) {
     pool.emplace_back([&, t] {
       for (std::size_t i = 0; i < ops.size(); ++i) {
-        const Operation& op = ops[i];
-        Generator generator((std::uint64_t{t} << 32) ^ (i * 0x9E3779B97F4A7C15U) ^ 0xC0FFEEU);
-        const std::uint64_t share = per_class / threads + (t < per_class % threads ? 1 : 0);
+        std::uint64_t local_compared = 0;
         std::uint64_t local_mismatches = 0;
-        for (std::uint64_t n = 0; n < share; ++n) {
-          const Operands operands = generator.next(op);
-          if (const auto m = compare(op, operands)) {
+        for_each_random_case(i, per_class, t, threads, [&](const Operands& operands) {
+          ++local_compared;
+          if (const auto m = compare(ops[i], operands)) {
             ++local_mismatches;
-            report(op, operands, *m);
+            report(ops[i], operands, *m);
           }
-        }
-        tallies[i].compared += share;
+        });
+        tallies[i].compared += local_compared;
         tallies[i].mismatches += local_mismatches;
       }
     });
