@@ -318,8 +318,16 @@ inline bool common_mantissa(const char* p, std::size_t at_hand, CommonMantissa& 
     decimals = end - point - 1;
   }
   if (end >= 16 || end >= at_hand || point + decimals == 0 || (p[end] | 0x20) == 'e') return false;
-  m.whole =
-      whole_of_digits(p, point) * kTens.of[decimals] + whole_of_digits(p + point + 1, decimals);
+  const std::size_t digits = point + decimals;
+  if (decimals != 0 && digits <= 8) {
+    // The digits after the point moved up to those before it, in one word: the point is one of
+    // the first 8 bytes, and the 8 from the byte after it are readable.
+    const std::uint64_t before = load_8_bytes(p) & ((std::uint64_t{1} << (8 * point)) - 1);
+    m.whole = digits_value(before | (load_8_bytes(p + point + 1) << (8 * point)), digits);
+  } else {
+    m.whole =
+        whole_of_digits(p, point) * kTens.of[decimals] + whole_of_digits(p + point + 1, decimals);
+  }
   m.decimals = static_cast<std::int64_t>(decimals);
   m.length = end;
   return true;
