@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,11 +94,23 @@ struct Language {
   std::string section;   // the heading of the section of the exercises
   std::string after;     // the last word before the prompts
   std::string and_word;  // the word between the last two prompts
-  std::regex same_as;    // an entry that reads as another exercise does
+  std::string same_as;   // the words before the number of another exercise an entry reads as
 };
 
-const Language kEnglish{"EXERCISES", "after", "and", std::regex("as exercise ([0-9]+)")};
-const Language kRomanian{"EXERCIȚII", "după", "și", std::regex("ca exercițiul ([0-9]+)")};
+const Language kEnglish{"EXERCISES", "after", "and", "as exercise "};
+const Language kRomanian{"EXERCIȚII", "după", "și", "ca exercițiul "};
+
+// The number that follows `words` in `text`, or 0 where none does.
+int number_after(const std::string& text, const std::string& words) {
+  for (std::size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) {
+    std::size_t digits = at + words.size();
+    std::size_t end = digits;
+    while (end < text.size() && end - digits < 3 && text[end] >= '0' && text[end] <= '9')
+      ++end;
+    if (end > digits) return std::stoi(text.substr(digits, end - digits));
+  }
+  return 0;
+}
 
 bool ends_with_word(const std::string& text, const std::string& word) {
   std::istringstream words(text);
@@ -163,9 +174,8 @@ std::map<int, Prompts> prompts_named_in(const std::filesystem::path& page, const
       }
       text += p.text + " ";
     }
-    std::smatch m;
-    if (prompts.empty() && std::regex_search(text, m, lang.same_as)) {
-      same_as[number] = std::stoi(m[1]);
+    if (int other = number_after(text, lang.same_as); prompts.empty() && other != 0) {
+      same_as[number] = other;
     }
     named[number] = prompts;
   }
