@@ -11,9 +11,6 @@
 namespace exercitii {
 
 namespace {
-// Output is passed on in pieces of this size at most, so memory never grows with a long answer.
-constexpr std::size_t kOutputChunk = 8192;
-
 // A prompt is a short literal; of a longer row only its end is kept, so memory stays bounded.
 constexpr std::size_t kPromptLimit = 160;
 
@@ -48,11 +45,15 @@ ConsoleEvent fault_event(FaultEvent fault, std::string_view text) {
 }
 }  // namespace
 
-void Console::write(std::string_view literal) {
-  if (observer_ != nullptr) [[unlikely]]
-    note_written(literal);
-  pending_.append(literal);
-  if (pending_.size() >= kOutputChunk) flush();
+void Console::write_piece(std::string_view literal) {
+  if (pending_size_ == 0) {
+    out_.write(literal);
+    return;
+  }
+  std::string bytes(pending_.data(), pending_size_);
+  bytes.append(literal);
+  pending_size_ = 0;
+  out_.write(bytes);
 }
 
 void Console::write(Int16 v) {
@@ -70,14 +71,10 @@ void Console::write(Single x) {
     return write_number(number_event(EventKind::number_written, x));
   write(format_real(x));
 }
-void Console::line_break() {
-  write("\n");
-}
-
 void Console::flush() {
-  if (pending_.empty()) return;
-  std::string bytes;
-  bytes.swap(pending_);
+  if (pending_size_ == 0) return;
+  const std::string_view bytes(pending_.data(), pending_size_);
+  pending_size_ = 0;
   out_.write(bytes);
 }
 

@@ -3,6 +3,7 @@
 // and shows the report of a square root taken of a negative number.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -58,8 +59,18 @@ class Console {
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  // Write a literal, byte for byte.
-  void write(std::string_view literal);
+  // Write a literal, byte for byte. A literal that leaves the output pending below a piece is
+  // copied after it in line, with one test of the room left; the rest is passed on at once.
+  void write(std::string_view literal) {
+    if (observer_ != nullptr) [[unlikely]]
+      note_written(literal);
+    if (literal.size() < kOutputPiece - pending_size_) [[likely]] {
+      std::copy(literal.begin(), literal.end(), pending_.data() + pending_size_);
+      pending_size_ += literal.size();
+      return;
+    }
+    write_piece(literal);
+  }
   void write(const char* literal) { write(std::string_view(literal)); }
   // Write an integer.
   void write(Int16 v);
@@ -67,7 +78,7 @@ class Console {
   // Write a real.
   void write(Single x);
   // Write a line break: the byte 10.
-  void line_break();
+  void line_break() { write("\n"); }
 
   // The three reads. Once the input has failed, a read does nothing. On success the variable
   // gets the value read; otherwise it keeps its value, except that a 32-bit read of bytes that
@@ -131,7 +142,12 @@ class Console {
   InputStream& in_;
   OutputStream& out_;
   ErrorBox& box_;
-  std::string pending_;
+  // Output is passed on in pieces: what is pending once it reaches this size, with the literal
+  // that took it there, so memory never grows with a long answer. The pending bytes are the
+  // first `pending_size_` of `pending_`.
+  static constexpr std::size_t kOutputPiece = 8192;
+  std::string pending_ = std::string(kOutputPiece, '\0');
+  std::size_t pending_size_ = 0;
   std::string input_;
   std::size_t pos_ = 0;
   bool ended_ = false;
@@ -147,6 +163,8 @@ class Console {
     observer_->on_step(std::move(announced));
   }
   void write_number(ConsoleEvent event);
+  // Passes on what is pending and then `literal`, as one piece.
+  void write_piece(std::string_view literal);
   // Sets the failed state.
   void fail();
   void note_written(std::string_view bytes);

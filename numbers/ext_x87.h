@@ -162,14 +162,15 @@ inline bool operator>=(Ext x, Ext y) {
 // quiet; no fault is thrown for it here (see reals.h).
 inline Single store(Ext x) {
   spend_work();
-  // A finite value rounds to an infinity exactly when its magnitude reaches the halfway point
-  // between the largest single, 2^128 - 2^104, and 2^128: a tie there goes to the even 2^128.
-  // Told on the unit before the store, so that the single goes straight to memory.
-  constexpr long double kOverflowsSingle = 0x1p128L - 0x1p103L;
-  if (__builtin_fabsl(x.hardware()) >= kOverflowsSingle && x.is_finite()) [[unlikely]] {
+  // The store rounds a finite value to an infinity exactly when it overflows, so the overflow is
+  // told from the single's bits, already at hand in an integer register: all ones in its
+  // exponent field, from a finite value (an infinity or a NaN stores so too, and is no fault).
+  const Single s = Single::from_float(static_cast<float>(x.hardware()));
+  constexpr std::uint32_t kExponentField = 0x7F800000U;
+  if ((s.bits() & kExponentField) == kExponentField && x.is_finite()) [[unlikely]] {
     throw RealFault(RealFaultKind::overflow);
   }
-  return Single::from_float(static_cast<float>(x.hardware()));
+  return s;
 }
 
 inline Ext round_to_double(Ext x) {

@@ -4,6 +4,7 @@
 // caller's own buffer share one implementation.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cstddef>
@@ -27,8 +28,11 @@ struct Parsed {
 
 namespace detail {
 
+// A blank is a space or a byte from 9 to 13 (tab, line feed, vertical tab, form feed, return):
+// one bit each of kBlanks, tested at once.
 constexpr bool is_blank(int c) {
-  return c == ' ' || (c >= 9 && c <= 13);
+  constexpr std::uint64_t kBlanks = (std::uint64_t{1} << ' ') | 0x3E00U;
+  return static_cast<unsigned>(c) <= ' ' && ((kBlanks >> c) & 1U) != 0;
 }
 constexpr bool is_digit(int c) {
   return c >= '0' && c <= '9';
@@ -135,6 +139,19 @@ struct DigitRun {
   std::uint64_t value;
 };
 
+// 10^k for k = 0 to 15, the factors that put runs of up to 15 digits before others.
+inline constexpr auto kTens = [] {
+  struct Table {
+    std::uint64_t of[16];
+  } t{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& entry : t.of) {
+    entry = power;
+    power *= 10;
+  }
+  return t;
+}();
+
 // The 8 bytes from `p` as one number, the first byte lowest, on any processor.
 inline std::uint64_t load_8_bytes(const char* p) {
   std::uint64_t w = 0;
@@ -143,24 +160,30 @@ inline std::uint64_t load_8_bytes(const char* p) {
   return w;
 }
 
-// The leading digits of the 8 bytes `w` (the first byte lowest) and their value, in a few
-// operations on all 8 at once.
+// The whole number of the first `count` bytes of `w` (the first byte lowest), 1 to 8 digits, in a
+// few operations on all 8 at once.
+constexpr std::uint64_t digits_value(std::uint64_t w, std::size_t count) {
+  // Each digit byte becomes its value, 0 to 9; the digits are moved to the top bytes, zeros
+  // before them, then combined in pairs, fours and eights: 2561 = 10 * 2^8 + 1, 6553601 = 100 *
+  // 2^16 + 1, 42949672960001 = 10^4 * 2^32 + 1, each product making ten (a hundred, ten
+  // thousand) times the earlier digits plus the later.
+  std::uint64_t d = (w ^ 0x3030303030303030U) << (8 * (8 - count));
+  d = (d * 2561) >> 8;
+  d = ((d & 0x00FF00FF00FF00FFU) * 6553601) >> 16;
+  d = ((d & 0x0000FFFF0000FFFFU) * 42949672960001U) >> 32;
+  return d;
+}
+
+// The leading digits of the 8 bytes `w` (the first byte lowest) and their value.
 constexpr DigitRun leading_digits(std::uint64_t w) {
-  // Each digit byte becomes its value, 0 to 9. A byte is no digit when its high half is nonzero,
-  // or when adding 6 makes it so (10 to 15); a carry out of a byte of 0xFA or more, itself no
-  // digit, only reaches the bytes after it, which no longer count.
+  // A byte is no digit when the high half of byte ^ '0' is nonzero, or when adding 6 makes it so
+  // (10 to 15); a carry out of a byte of 0xFA or more, itself no digit, only reaches the bytes
+  // after it, which no longer count.
   const std::uint64_t x = w ^ 0x3030303030303030U;
   const std::uint64_t not_digit = (x | (x + 0x0606060606060606U)) & 0xF0F0F0F0F0F0F0F0U;
   const auto count = static_cast<std::size_t>(not_digit == 0 ? 8 : std::countr_zero(not_digit) / 8);
   if (count == 0) return {0, 0};
-  // The digits moved to the top bytes, zeros before them, then combined in pairs, fours and
-  // eights: 2561 = 10 * 2^8 + 1, 6553601 = 100 * 2^16 + 1, 42949672960001 = 10^4 * 2^32 + 1,
-  // each product making ten (a hundred, ten thousand) times the earlier digits plus the later.
-  std::uint64_t d = x << (8 * (8 - count));
-  d = (d * 2561) >> 8;
-  d = ((d & 0x00FF00FF00FF00FFU) * 6553601) >> 16;
-  d = ((d & 0x0000FFFF0000FFFFU) * 42949672960001U) >> 32;
-  return {count, d};
+  return {count, digits_value(w, count)};
 }
 
 // The mantissa of a real gives the value v of the rule: v = v * 10 + digit for every digit,
@@ -179,14 +202,12 @@ template <class Source>
 [[gnu::always_inline]] inline bool take_whole_digits(Cursor<Source>& in, std::uint64_t& whole,
                                                      bool after_point, std::int64_t& e,
                                                      bool& any_digit) {
-  static constexpr std::uint64_t kTens[] = {1,      10,      100,      1000,     10000,
-                                            100000, 1000000, 10000000, 100000000};
   for (;;) {
     std::uint64_t next = 0;
     if (in.at_hand() >= 8) {
       const DigitRun run = leading_digits(load_8_bytes(in.next()));
       if (run.count == 0) return true;
-      if (!__builtin_mul_overflow(whole, kTens[run.count], &next) &&
+      if (!__builtin_mul_overflow(whole, kTens.of[run.count], &next) &&
           !__builtin_add_overflow(next, run.value, &next)) [[likely]] {
         whole = next;
         in.take(run.count);
@@ -246,6 +267,91 @@ template <class Source>
   return Ext::from_whole(whole);
 }
 
+// The mantissa in its common shape, told from the bytes at hand at once rather than byte after
+// byte: at most 15 digits, with a point among them, before them, after them or none, and after
+// them, at hand, a byte that is no digit and no exponent letter. Its value is the whole number of
+// its digits, below 10^15 and so below 2^64, with the decimal exponent -(digits after the point):
+// the whole number that take_whole_digits gathers for the same bytes, and the same exponent.
+struct CommonMantissa {
+  std::uint64_t whole;
+  std::int64_t decimals;
+  std::size_t length;  // the bytes of the mantissa, the point included
+};
+
+// The bytes of `w` (the first byte lowest) that are no digit, each told by its bit 7. For
+// x = byte ^ '0', a digit is x from 0 to 9: x + 0x76 reaches 0x80 from 10 on, and x has bit 7
+// itself for a byte above 127. An x of 0x8A or more carries into the next byte and may make its
+// bit wrong; that byte is no digit, and the point (x = 0x1E) does not carry, so the bits are right
+// up to the first byte after the digits, and up to the one after the point and its digits.
+constexpr std::uint64_t non_digit_bits(std::uint64_t w) {
+  const std::uint64_t x = w ^ 0x3030303030303030U;
+  return (x | (x + 0x7676767676767676U)) & 0x8080808080808080U;
+}
+
+// The first byte told in the 16 bytes of `low` and `high`, or 16 for none.
+constexpr std::size_t first_told(std::uint64_t low, std::uint64_t high) {
+  if (low != 0) return static_cast<std::size_t>(std::countr_zero(low) / 8);
+  return high != 0 ? 8 + static_cast<std::size_t>(std::countr_zero(high) / 8) : 16;
+}
+
+// The whole number of the `count` digits from `p` (0 to 15), with 16 bytes from `p` readable.
+inline std::uint64_t whole_of_digits(const char* p, std::size_t count) {
+  if (count == 0) return 0;
+  if (count <= 8) return digits_value(load_8_bytes(p), count);
+  return digits_value(load_8_bytes(p), 8) * kTens.of[count - 8] +
+         digits_value(load_8_bytes(p + 8), count - 8);
+}
+
+// The common mantissa at `p`, of which `at_hand` bytes are at hand and 32 are readable; false
+// for any other shape. The bytes told in the first 16 give where the digits end, and then, after
+// a point, where its digits end: two scans of the same 16 bytes, neither waiting on the other's
+// digits.
+inline bool common_mantissa(const char* p, std::size_t at_hand, CommonMantissa& m) {
+  const std::uint64_t low = non_digit_bits(load_8_bytes(p));
+  const std::uint64_t high = non_digit_bits(load_8_bytes(p + 8));
+  const std::size_t point = first_told(low, high);
+  std::size_t end = point;
+  std::size_t decimals = 0;
+  if (point < 16 && p[point] == '.') {
+    // The point's own bit cleared, the next one told is the byte after its digits.
+    end = low != 0 ? first_told(low & (low - 1), high) : first_told(0, high & (high - 1));
+    decimals = end - point - 1;
+  }
+  if (end >= 16 || end >= at_hand || point + decimals == 0 || (p[end] | 0x20) == 'e') return false;
+  const std::size_t digits = point + decimals;
+  if (decimals != 0 && digits <= 8) {
+    // The digits after the point moved up to those before it, in one word: the point is one of
+    // the first 8 bytes, and the 8 from the byte after it are readable.
+    const std::uint64_t before = load_8_bytes(p) & ((std::uint64_t{1} << (8 * point)) - 1);
+    m.whole = digits_value(before | (load_8_bytes(p + point + 1) << (8 * point)), digits);
+  } else {
+    m.whole =
+        whole_of_digits(p, point) * kTens.of[decimals] + whole_of_digits(p + point + 1, decimals);
+  }
+  m.decimals = static_cast<std::int64_t>(decimals);
+  m.length = end;
+  return true;
+}
+
+// common_mantissa of fewer than 32 bytes at hand, scanned in a copy: the bytes after them
+// zeros, which are no digits.
+[[gnu::noinline]] inline bool copied_common_mantissa(const char* p, std::size_t at_hand,
+                                                     CommonMantissa& m) {
+  char copy[32] = {};
+  std::copy_n(p, at_hand, copy);
+  return common_mantissa(copy, at_hand, m);
+}
+
+// The common mantissa next in `in`, taken; false, with nothing taken, for any other shape.
+template <class Source>
+[[gnu::always_inline]] inline bool take_common_mantissa(Cursor<Source>& in, CommonMantissa& m) {
+  const std::size_t at_hand = in.at_hand();
+  const bool common = at_hand >= 32 ? common_mantissa(in.next(), at_hand, m)
+                                    : copied_common_mantissa(in.next(), at_hand, m);
+  if (common) in.take(m.length);
+  return common;
+}
+
 // Skips the blanks before a number and takes its sign, if any; false when the input ends among
 // the blanks.
 template <class Source>
@@ -296,15 +402,11 @@ template <class Source>
   return result;
 }
 
-// The real that the bytes give, `finish(v)` of its value v before it is stored (its mantissa
-// scaled and signed, in extended precision), or the read's failure. The value goes straight to
-// `finish`, never through memory: the store for a read, the value itself for its proof.
+// A real read after its sign in any shape but the common one (see parse_real_then).
 template <class Source, class Finish>
-[[gnu::always_inline]] inline auto parse_real_then(Cursor<Source>& in, Finish finish)
+[[gnu::noinline]] auto parse_uncommon_real(Cursor<Source>& in, bool negative, Finish finish)
     -> Parsed<decltype(finish(Ext()))> {
   using Value = decltype(finish(Ext()));
-  bool negative = false;
-  if (!start_number(in, negative)) return {ReadStatus::end_of_input, Value()};
   std::int64_t e = 0;
   bool any_digit = false;
   const Ext v = take_mantissa(in, e, any_digit);
@@ -338,6 +440,54 @@ template <class Source, class Finish>
   return {ReadStatus::ok, finish(negative ? -scaled : scaled)};
 }
 
+// The real that the bytes give, `finish(v)` of its value v before it is stored (its mantissa
+// scaled and signed, in extended precision), or the read's failure. The value goes straight to
+// `finish`, never through memory: the store for a read, the value itself for its proof. The
+// common mantissa is read in line; every other shape out of line.
+template <class Source, class Finish>
+[[gnu::always_inline]] inline auto parse_real_then(Cursor<Source>& in, Finish finish)
+    -> Parsed<decltype(finish(Ext()))> {
+  using Value = decltype(finish(Ext()));
+  bool negative = false;
+  if (!start_number(in, negative)) return {ReadStatus::end_of_input, Value()};
+  CommonMantissa common;
+  if (take_common_mantissa(in, common)) [[likely]] {
+    const Ext scaled = scale_by_power_of_ten(Ext::from_whole(common.whole), -common.decimals);
+    return {ReadStatus::ok, finish(negative ? -scaled : scaled)};
+  }
+  return parse_uncommon_real(in, negative, finish);
+}
+
+// A read of a real in its common shape on the bytes at hand alone, `window`, without asking
+// its source for more: blanks, a sign or none, and the common mantissa with 32 bytes at hand from
+// its start; its value is stored as parse_real_then stores it. False, with nothing taken, for
+// anything else. On the value of a common mantissa, below 10^15, the clamp of clamp_to_single
+// never acts, so the store alone gives its single.
+[[gnu::always_inline]] inline bool parse_common_real(ByteWindow& window, Single& x) {
+  const char* p = window.next;
+  while (p != window.end && is_blank(static_cast<unsigned char>(*p)))
+    ++p;
+  if (window.end - p < 33) [[unlikely]]
+    return false;
+  const bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  CommonMantissa m;
+  if (!common_mantissa(p, static_cast<std::size_t>(window.end - p), m)) return false;
+  const Ext scaled = scale_by_power_of_ten(Ext::from_whole(m.whole), -m.decimals);
+  x = store(negative ? -scaled : scaled);
+  window.next = p + m.length;
+  return true;
+}
+
+// parse_real on its source, with the byte window of a cursor.
+template <class Source>
+[[gnu::noinline]] Parsed<Single> parse_real_from(Source& in) {
+  Cursor<Source> cursor(in);
+  const Parsed<Single> result = parse_real_then(cursor, clamp_to_single);
+  cursor.done();
+  return result;
+}
+
 }  // namespace detail
 
 // Input: bytes from `in`, starting where the previous read stopped. Output: the 32-bit value of
@@ -357,10 +507,13 @@ template <class Source>
 // A mantissa without digits, or an exponent letter without digits, is `no_number`.
 template <class Source>
 [[gnu::always_inline]] inline Parsed<Single> parse_real(Source& in) {
-  detail::Cursor<Source> cursor(in);
-  const Parsed<Single> result = detail::parse_real_then(cursor, detail::clamp_to_single);
-  cursor.done();
-  return result;
+  detail::ByteWindow window = in.window();
+  Single x;
+  if (detail::parse_common_real(window, x)) [[likely]] {
+    in.take_to(window.next);
+    return {ReadStatus::ok, x};
+  }
+  return detail::parse_real_from(in);
 }
 
 }  // namespace exercitii

@@ -112,6 +112,12 @@ TEST(RoundingStore, NearestEvenAndSilentUnderflow) {
   EXPECT_EQ(store(Ext::from_bits(0x407E, 0xFFFFFF7FFFFFFFFFU)).value(), FLT_MAX);
   EXPECT_EQ(fault_of([&] { (void)store(Ext::from_bits(0x407E, 0xFFFFFF8000000000U)); }),
             RealFaultKind::overflow);
+  // The same on the negative side; an infinity is stored as it is, with no fault.
+  EXPECT_EQ(store(Ext::from_bits(0xC07E, 0xFFFFFF7FFFFFFFFFU)).value(), -FLT_MAX);
+  EXPECT_EQ(fault_of([&] { (void)store(Ext::from_bits(0xC07E, 0xFFFFFF8000000000U)); }),
+            RealFaultKind::overflow);
+  EXPECT_EQ(store(Ext::from_bits(0x7FFF, 0x8000000000000000U)).bits(), 0x7F800000U);
+  EXPECT_EQ(store(Ext::from_bits(0xFFFF, 0x8000000000000000U)).bits(), 0xFF800000U);
 }
 
 TEST(ConvertToInteger, TruncatesTowardZeroAndKeepsLowBits) {

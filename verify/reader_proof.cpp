@@ -2,7 +2,8 @@
 // each step is done as it is written (verify/reader_rule.h): the same status, the same bytes
 // taken, the same extended value before the store, all 80 bits of it, and the same single real
 // after it. Each input is read with all its bytes at hand, through the reads on a caller's
-// buffer too, and delivered in pieces of a few bytes, as a console gets a line at a time.
+// buffer too, delivered in pieces of a few bytes, as a console gets a line at a time, and once
+// more with other numbers after it, as in a file of many.
 //
 // The reader gathers the mantissa digits in a 64-bit integer while their value stays below 2^64
 // and scans the bytes at hand several at once; its value depends on the digits, on where the
@@ -170,13 +171,21 @@ class Proof {
  public:
   explicit Proof(unsigned threads) : threads_(threads) {}
 
-  // Checks one text read whole, through the buffer reads, and in each of `pieces`.
+  // Checks one text read whole, through the buffer reads, and in each of `pieces`; then the
+  // same text with more bytes after it, read whole and through the buffer reads.
   void check(std::string_view text, std::initializer_list<std::size_t> pieces = {1}) {
     const ReadResult rule = by_rule(text);
     compare(text, "whole", rule, by_reader(text, 0));
     compare(text, "buffer read", rule, by_buffer_read(text, rule));
     for (const std::size_t piece : pieces)
       compare(text, "pieces of " + std::to_string(piece), rule, by_reader(text, piece));
+    // A read with fewer than 32 bytes at hand from its mantissa on scans them in a copy; with
+    // these 39 bytes after the text, every read of a number in the text scans its bytes in place.
+    const std::string followed = std::string(text) + "\n-1234.5678901 77 +.5e3 8.25\t0.125 9e9 ";
+    const ReadResult followed_rule = by_rule(followed);
+    compare(followed, "whole, bytes after it", followed_rule, by_reader(followed, 0));
+    compare(followed, "buffer read, bytes after it", followed_rule,
+            by_buffer_read(followed, followed_rule));
     ++checked_;
   }
 
