@@ -523,16 +523,13 @@ std::string generated(Random& random) {
   std::string text;
   while (random.below(8) == 0)
     text += kBlanks[random.below(std::size(kBlanks))];
-  switch (random.below(4)) {
-    case 0:
-      text += '-';
-      break;
-    case 1:
-      text += '+';
-      break;
-    default:
-      break;
-  }
+  // A minus, a plus or no sign: one of `choices`, the last choices for none.
+  const auto sign = [&](std::uint64_t choices) {
+    const std::uint64_t pick = random.below(choices);
+    if (pick == 0) text += '-';
+    if (pick == 1) text += '+';
+  };
+  sign(4);
   const auto digit_run = [&]() {
     // Mostly up to 12 digits, often up to 24, at times up to 400.
     const std::uint64_t kind = random.below(16);
@@ -560,16 +557,7 @@ std::string generated(Random& random) {
   }
   if (random.below(3) == 0) {
     text += random.below(2) == 0 ? 'e' : 'E';
-    switch (random.below(3)) {
-      case 0:
-        text += '-';
-        break;
-      case 1:
-        text += '+';
-        break;
-      default:
-        break;
-    }
+    sign(3);
     const std::uint64_t kind = random.below(8);
     if (kind == 0) {
       // Sometimes no digit at all.

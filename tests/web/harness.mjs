@@ -99,6 +99,18 @@ export async function screenRows(page) {
   });
 }
 
+// The text a user gets by selecting the whole window, as the selection gives it.
+export async function selectedWindowText(page) {
+  return page.evaluate(() => {
+    const range = document.createRange();
+    range.selectNodeContents(document.querySelector('.console-screen'));
+    const selection = window.getSelection();
+    selection.removeAllRanges();
+    selection.addRange(range);
+    return selection.toString();
+  });
+}
+
 // The glyph of each byte the terminal program writes or is typed in these dialogues: ASCII, the
 // smiling face of byte 1 on the credits screen, and é, typed as byte 130.
 function glyph(byte) {

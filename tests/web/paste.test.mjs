@@ -13,6 +13,7 @@ import {
   programPath,
   screenOf,
   screenRows,
+  selectedWindowText,
   settle,
   terminalRun,
   sharedBrowser,
@@ -321,14 +322,7 @@ describe('copying', () => {
     await withPage(async (page) => {
       await page.keyboard.type('7\n2\n-3\n');
       await settle(page);
-      const copied = await page.evaluate(() => {
-        const range = document.createRange();
-        range.selectNodeContents(document.querySelector('.console-screen'));
-        const selection = window.getSelection();
-        selection.removeAllRanges();
-        selection.addRange(range);
-        return selection.toString();
-      });
+      const copied = await selectedWindowText(page);
       const rows = copied.split('\n').slice(0, 25);
       assert.deepEqual(rows, screenOf(native.transcript));
       assert.ok(rows.every((r) => !r.endsWith(' ')));

@@ -12,6 +12,7 @@ import {
   pageUrl,
   screenOf,
   screenRows,
+  selectedWindowText,
   settle,
   terminalRun,
   typeText,
@@ -122,14 +123,7 @@ export const pageScenarios = [
                 [],
               );
             // Real text, one element per row: selecting the window selects its rows, line by line.
-            const selected = await page.evaluate(() => {
-              const range = document.createRange();
-              range.selectNodeContents(document.querySelector('.console-screen'));
-              const selection = window.getSelection();
-              selection.removeAllRanges();
-              selection.addRange(range);
-              return selection.toString();
-            });
+            const selected = await selectedWindowText(page);
             assert.deepEqual(
               selected
                 .split('\n')
