@@ -251,7 +251,7 @@ void Console::read(Int32& v) {
   read_int32<false>(v);
 }
 
-void Console::read(Single& x) {
+void Console::read_real(Single& x) {
   if (observer_ != nullptr) [[unlikely]]
     return read_single<true>(x);
   read_single<false>(x);

@@ -85,7 +85,17 @@ class Console {
   // form no number sets it to 0.
   void read(Int16& v);
   void read(Int32& v);
-  void read(Single& x);
+  // A real in its common shape, with the bytes at hand and no observer, is read in line.
+  [[gnu::always_inline]] void read(Single& x) {
+    if (observer_ == nullptr && !failed_) [[likely]] {
+      detail::ByteWindow at_hand = window();
+      if (detail::parse_common_real(at_hand, x)) [[likely]] {
+        take_to(at_hand.next);
+        return;
+      }
+    }
+    read_real(x);
+  }
 
   // Take a square root. The argument goes through double precision; zero of either sign comes
   // back unchanged; a negative argument shows the domain error report and gives a quiet NaN.
@@ -176,6 +186,7 @@ class Console {
   void read_int32(Int32& v);
   template <bool kTold>
   void read_single(Single& x);
+  void read_real(Single& x);
   // The steps of a read: what was typed, how it was taken and stored, or why the read failed.
   void begin_capture();
   std::string end_capture(int& next);
