@@ -81,12 +81,18 @@ inline Ext checked_special(long double result, Ext x, Ext y) {
   return Ext(result);
 }
 
+// Whether a result is finite, which then needs no further test: r - r is zero for a finite r and
+// a NaN for an infinity or a NaN, and a NaN alone is unequal to itself. No constant is loaded,
+// which for the 80-bit format is a slow load.
+inline bool is_finite_result(long double r) {
+  const long double difference = r - r;
+  return difference == difference;
+}
+
 // The result of an operation on two operands, checked the way the arithmetic unit traps: a NaN
 // made from numbers is the invalid operation, an infinity made from finite numbers the overflow.
 inline Ext checked(long double result, Ext x, Ext y) {
-  // One comparison tells every finite result, which needs no further test; it is false for a
-  // NaN as well as for an infinity.
-  if (__builtin_fabsl(result) <= __LDBL_MAX__) [[likely]]
+  if (is_finite_result(result)) [[likely]]
     return Ext(result);
   return checked_special(result, x, y);
 }
@@ -108,6 +114,11 @@ inline Ext operator-(Ext x, Ext y) {
 inline Ext operator*(Ext x, Ext y) {
   return detail::checked(x.hardware() * y.hardware(), x, y);
 }
+// x + y and x - y of two single reals, as their widened values give them.
+inline Ext add_singles(Single x, Single y, bool subtract) {
+  return subtract ? Ext(x) - Ext(y) : Ext(x) + Ext(y);
+}
+
 namespace detail {
 
 // The slow half of the division's check: a finite nonzero dividend over zero, whose quotient is
@@ -125,9 +136,26 @@ inline Ext checked_quotient(long double result, Ext x, Ext y) {
 // told from the operands only when the quotient is not finite, which it then always is.
 inline Ext operator/(Ext x, Ext y) {
   const long double result = x.hardware() / y.hardware();
-  if (__builtin_fabsl(result) <= __LDBL_MAX__) [[likely]]
+  if (detail::is_finite_result(result)) [[likely]]
     return Ext(result);
   return detail::checked_quotient(result, x, y);
+}
+// x / 10^k for k from 1 to 27, by the exact powers of ten. The quotient is never a fault: a
+// finite x gives a finite quotient no larger than x, and an infinity or a NaN gives itself
+// without one, so the unit's result is taken as it is.
+inline Ext divide_by_exact_power_of_ten(Ext x, int k) {
+  static constexpr auto kPowers = [] {
+    struct Table {
+      long double of[28];
+    } t{};
+    long double power = 1.0L;
+    for (long double& entry : t.of) {
+      entry = power;
+      power *= 10.0L;  // exact up to 10^27
+    }
+    return t;
+  }();
+  return Ext(x.hardware() / kPowers.of[k]);
 }
 inline Ext operator-(Ext x) {
   return Ext(-x.hardware());
