@@ -102,6 +102,20 @@ class Ext {
   detail::check(flags);
   return r;
 }
+// x + y and x - y of two single reals, as their widened values give them.
+[[gnu::always_inline]] inline Ext add_singles(Single x, Single y, bool subtract) {
+  unsigned flags = 0;
+  const Ext r(ext80::add_single_bits(x.bits(), y.bits(), subtract, flags));
+  detail::check(flags);
+  return r;
+}
+// x / 10^k for k from 1 to 27, by the exact powers of ten.
+[[gnu::always_inline]] inline Ext divide_by_exact_power_of_ten(Ext x, int k) {
+  unsigned flags = 0;
+  const Ext r(ext80::divide_by_exact_power_of_ten(x.software(), k, flags));
+  detail::check(flags);
+  return r;
+}
 inline Ext operator-(Ext x) {
   return Ext(ext80::negate(x.software()));
 }

@@ -113,7 +113,7 @@ Ext scale_by_any_power_of_ten(Ext v, std::int64_t e);
 // number as it is, and decimals alone, a division by a power of ten that is exact.
 [[gnu::always_inline]] inline Ext scale_by_power_of_ten(Ext v, std::int64_t e) {
   if (e < 0 && e >= -kLargestExactPowerOfTen) [[likely]]
-    return v / kExactPowersOfTen[static_cast<std::size_t>(-e)];
+    return divide_by_exact_power_of_ten(v, static_cast<int>(-e));
   if (e == 0) return v;
   return scale_by_any_power_of_ten(v, e);
 }

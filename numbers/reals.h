@@ -27,6 +27,7 @@
 //   - `store(x)`: the rounding store into a single real, to nearest, ties to even, subnormal or
 //     zero for values too small; a rounded magnitude beyond the largest single real is the
 //     overflow; a quiet NaN is stored with its sign and the leading bits of its payload.
+//   - `divide_by_exact_power_of_ten(x, k)`, k from 1 to 27: x / 10^k, as `/` gives it.
 //   - `round_to_double(x)`: rounded to a double real and widened back; beyond the double range,
 //     the overflow.
 //   - `sqrt(x)`: rounded to extended precision; below zero (but not -0), the invalid operation.
@@ -86,6 +87,7 @@ using extended::operator>;
 using extended::operator>=;
 using extended::abs;
 using extended::binary_exponent;
+using extended::divide_by_exact_power_of_ten;
 using extended::finite_product;
 using extended::finite_sum;
 using extended::round_to_double;
@@ -93,6 +95,26 @@ using extended::sqrt;
 using extended::store;
 using extended::to_int16;
 using extended::to_int32;
+
+// The sum and the difference of two single reals, or of a single real and a whole number: those
+// of their widened values, computed by each implementation in its own way (the software format
+// adds two singles without widening them first).
+[[gnu::always_inline]] inline Ext operator+(Single x, Single y) {
+  return extended::add_singles(x, y, false);
+}
+[[gnu::always_inline]] inline Ext operator-(Single x, Single y) {
+  return extended::add_singles(x, y, true);
+}
+// A whole number of at most 2^24 in magnitude is a single real itself, exactly.
+constexpr bool is_single_whole(int v) {
+  return v >= -(1 << 24) && v <= (1 << 24);
+}
+[[gnu::always_inline]] inline Ext operator+(Single x, int y) {
+  return is_single_whole(y) ? x + Single(y) : Ext(x) + Ext(y);
+}
+[[gnu::always_inline]] inline Ext operator-(Single x, int y) {
+  return is_single_whole(y) ? x - Single(y) : Ext(x) - Ext(y);
+}
 
 // Two single reals compared, such as a counter against its bound: as their widened values
 // compare, a NaN on either side the invalid operation, but told from the bits without widening

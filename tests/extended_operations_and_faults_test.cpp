@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <ios>
+#include <ostream>
+#include <vector>
 
+#include "numbers/power_of_ten.h"
 #include "numbers/reals.h"
 #include "session.h"
 
@@ -100,6 +103,113 @@ TEST(SingleComparisons, AgreeWithTheWidenedValues) {
   EXPECT_TRUE(invalid([&] { return one <= nan; }));
   EXPECT_TRUE(invalid([&] { return nan > nan; }));
   EXPECT_TRUE(invalid([&] { return one >= nan; }));
+}
+
+// What an operation of `Ext` gave: its encoding, or the fault it threw.
+struct Outcome {
+  std::uint16_t sign_exponent = 0;
+  std::uint64_t significand = 0;
+  int fault = -1;  // the RealFaultKind thrown, or -1 for none
+  friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+std::ostream& operator<<(std::ostream& os, const Outcome& o) {
+  return os << std::hex << o.sign_exponent << ":" << o.significand << " fault " << std::dec
+            << o.fault;
+}
+template <class F>
+Outcome outcome_of(F&& operation) {
+  Outcome o;
+  try {
+    const Ext r = operation();
+    o.sign_exponent = r.sign_exponent();
+    o.significand = r.significand();
+  } catch (const RealFault& fault) {
+    o.fault = static_cast<int>(fault.kind());
+  }
+  return o;
+}
+
+// Singles of every exponent field, zeros, subnormals, the infinities and NaNs included, with a
+// few fractions each: the first and last bits, alternate bits and none.
+std::vector<std::uint32_t> singles_of_every_exponent() {
+  std::vector<std::uint32_t> values;
+  for (std::uint32_t exponent = 0; exponent <= 0xFF; ++exponent) {
+    for (const std::uint32_t fraction : {0x000000U, 0x000001U, 0x400000U, 0x7FFFFFU, 0x2AAAAAU}) {
+      values.push_back((exponent << 23) | fraction);
+    }
+  }
+  return values;
+}
+
+// The sum and the difference of two singles, and of a single and a whole number, are those of
+// their widened values, bit for bit and fault for fault: for every pair of exponents (so every
+// distance between them, on either side of the 39 places that the sum of two singles holds
+// exactly) and for both signs of each, cancellation to zero and the NaNs and infinities included.
+TEST(SingleSums, AgreeWithTheWidenedValues) {
+  const std::vector<std::uint32_t> values = singles_of_every_exponent();
+  for (const std::uint32_t xb : values) {
+    for (const std::uint32_t yb : values) {
+      for (const std::uint32_t signs : {0U, 1U, 2U, 3U}) {
+        const Single x = Single::from_bits(xb | ((signs & 1U) << 31));
+        const Single y = Single::from_bits(yb | ((signs >> 1) << 31));
+        const Ext wx = x;
+        const Ext wy = y;
+        ASSERT_EQ(outcome_of([&] { return x + y; }), outcome_of([&] { return wx + wy; }))
+            << std::hex << x.bits() << " + " << y.bits();
+        ASSERT_EQ(outcome_of([&] { return x - y; }), outcome_of([&] { return wx - wy; }))
+            << std::hex << x.bits() << " - " << y.bits();
+      }
+    }
+  }
+  const int wholes[] = {0,         1,        -1,        2,         16777215,  16777216,
+                        -16777216, 16777217, -16777217, 123456789, INT32_MAX, INT32_MIN};
+  for (const std::uint32_t xb : values) {
+    for (const int y : wholes) {
+      const Single x = Single::from_bits(xb ^ (static_cast<std::uint32_t>(y & 1) << 31));
+      ASSERT_EQ(outcome_of([&] { return x + y; }), outcome_of([&] { return Ext(x) + Ext(y); }))
+          << std::hex << x.bits() << " + " << std::dec << y;
+      ASSERT_EQ(outcome_of([&] { return x - y; }), outcome_of([&] { return Ext(x) - Ext(y); }))
+          << std::hex << x.bits() << " - " << std::dec << y;
+    }
+  }
+}
+
+// The reader's division by an exact power of ten is the division by that power, bit for bit and
+// fault for fault, for every power from 10 to 10^27 and dividends of every exponent field:
+// quotients that round either way, that become subnormal or zero, and a zero, a subnormal, a
+// pseudo-denormal, the infinities and the NaNs as dividends.
+TEST(ExactPowersOfTen, DivisionAgreesWithTheQuotient) {
+  std::vector<Ext> dividends = {Ext(0),
+                                -Ext(0),
+                                Ext::from_bits(0x0000, 0x0000000000000001U),
+                                Ext::from_bits(0x8000, 0x7FFFFFFFFFFFFFFFU),
+                                Ext::from_bits(0x0000, 0x8000000000000001U),
+                                Ext::from_bits(0x7FFF, 0x8000000000000000U),
+                                Ext::from_bits(0xFFFF, 0x8000000000000000U),
+                                Ext::quiet_nan(),
+                                Ext::from_bits(0x7FFF, 0xA000000000000000U)};
+  std::uint64_t state = 0x9E3779B97F4A7C15U;
+  for (std::uint32_t exponent = 1; exponent < 0x7FFF; exponent += 7) {
+    for (int i = 0; i < 4; ++i) {
+      state ^= state << 13;
+      state ^= state >> 7;
+      state ^= state << 17;
+      const std::uint64_t significand = 0x8000000000000000U | state;
+      const auto sign = static_cast<std::uint16_t>((i & 1) << 15);
+      dividends.push_back(Ext::from_bits(static_cast<std::uint16_t>(sign | exponent), significand));
+    }
+  }
+  for (std::uint64_t whole = 1; whole < (std::uint64_t{1} << 50); whole = whole * 3 + 1) {
+    dividends.push_back(Ext::from_whole(whole));
+  }
+  for (int k = 1; k <= detail::kLargestExactPowerOfTen; ++k) {
+    const Ext power = detail::kExactPowersOfTen[static_cast<std::size_t>(k)];
+    for (const Ext v : dividends) {
+      ASSERT_EQ(outcome_of([&] { return divide_by_exact_power_of_ten(v, k); }),
+                outcome_of([&] { return v / power; }))
+          << std::hex << v.sign_exponent() << ":" << v.significand() << " / 10^" << std::dec << k;
+    }
+  }
 }
 
 TEST(RoundingStore, NearestEvenAndSilentUnderflow) {

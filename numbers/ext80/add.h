@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "numbers/ext80/format.h"
+#include "numbers/ext80/from_narrow.h"
 #include "numbers/ext80/internals.h"
 #include "numbers/ext80/round.h"
 #include "numbers/ext80/wide.h"
@@ -105,6 +106,43 @@ namespace detail {
 // a - b, rounded: the addition of -b, except that a NaN b keeps its sign.
 [[gnu::always_inline]] inline Extended subtract(Extended a, Extended b, unsigned& flags) {
   return detail::add_or_subtract(a, b, true, flags);
+}
+
+// The sum of two singles widened, add(from_single_bits(x), from_single_bits(y)), or their
+// difference when `subtract` is set, without widening either first. For two normal singles
+// whose exponents differ by at most 39, the sum is exact in 64 bits: the larger's 24 significant
+// bits are placed at bits 39 to 62 and the smaller's below them, at most 39 places lower, so
+// that neither addend loses a bit and their sum stays below 2^64. The extended sum, rounded, is
+// then that exact value, normalized; and a difference of equal magnitudes is +0, as the rounded
+// subtraction gives it. Every other pair is widened and added as any two values are.
+[[gnu::always_inline]] inline Extended add_single_bits(std::uint32_t x, std::uint32_t y,
+                                                       bool subtract, unsigned& flags) {
+  const std::uint32_t added = subtract ? y ^ 0x80000000U : y;
+  std::uint32_t large = x & 0x7FFFFFFFU;
+  std::uint32_t small = added & 0x7FFFFFFFU;
+  const bool sign = large >= small ? (x >> 31) != 0 : (added >> 31) != 0;
+  const bool same_sign = ((x ^ added) >> 31) == 0;
+  if (large < small) std::swap(large, small);
+  const std::uint32_t large_exponent = large >> 23;
+  const std::uint32_t small_exponent = small >> 23;
+  // Both normal: the larger magnitude's exponent field below all ones, the smaller's above zero.
+  if (large_exponent < 0xFFU && small_exponent != 0 && large_exponent - small_exponent <= 39)
+      [[likely]] {
+    constexpr std::uint32_t kHidden = 0x800000U;
+    const std::uint64_t a = std::uint64_t{(large & (kHidden - 1)) | kHidden} << 39;
+    const std::uint64_t b = std::uint64_t{(small & (kHidden - 1)) | kHidden}
+                            << (39 - (large_exponent - small_exponent));
+    const std::uint64_t sum = same_sign ? a + b : a - b;
+    if (sum == 0) return detail::zero(false);
+    // sum * 2^(e - 127 - 23 - 39) for the larger's exponent field e, as an extended value.
+    const int shift = std::countl_zero(sum);
+    return detail::pack(sign, static_cast<std::int32_t>(large_exponent) + (kBias - 126) - shift,
+                        sum << shift);
+  }
+  unsigned widening_flags = 0;
+  const Extended wide_x = from_single_bits(x, widening_flags);
+  const Extended wide_y = from_single_bits(y, widening_flags);
+  return detail::add_or_subtract(wide_x, wide_y, subtract, flags);
 }
 
 }  // namespace exercitii::ext80

@@ -114,6 +114,37 @@ inline constexpr auto kPowersOfFive = [] {
   return q1;
 }
 
+// The quotient of two normal values' significands, rounded: `a` over the divisor whose
+// significand is `d` (its top bit set) and whose exponent, biased, is `d_exponent`; `five` is the
+// divisor's entry in kPowersOfFive when it is a power of ten there, else nullptr. The dividend is
+// placed so that the quotient has exactly 64 bits, the top one set; the bit after them and the
+// remainder decide the rounding.
+[[gnu::always_inline]] inline Extended divide_significands(bool sign, Unpacked ua,
+                                                           std::int32_t d_exponent, std::uint64_t d,
+                                                           const PowerOfFive* five,
+                                                           unsigned& flags) {
+  std::int32_t exponent = ua.exponent - d_exponent + kBias - 1;
+  std::uint64_t dividend_hi = ua.significand;
+  std::uint64_t dividend_lo = 0;
+  if (ua.significand >= d) {
+    dividend_lo = ua.significand << 63;
+    dividend_hi = ua.significand >> 1;
+    exponent += 1;
+  }
+  std::uint64_t rest = 0;
+  const std::uint64_t quotient =
+      five != nullptr ? divide_by_reciprocal(dividend_hi, dividend_lo, d, five->reciprocal, rest)
+                      : divide_by_significand(dividend_hi, dividend_lo, d, rest);
+  // Twice the remainder against the divisor, without its 65th bit: rest < divisor, so
+  // 2 * rest >= divisor exactly when rest >= divisor - rest. From there on the bits below the
+  // quotient are the half and a sticky bit for a remainder above it; below it, a sticky bit for
+  // any remainder. Computed, not branched on: either is as likely as the other.
+  const std::uint64_t complement = d - rest;
+  const std::uint64_t lo = (static_cast<std::uint64_t>(rest >= complement) << 63) |
+                           static_cast<std::uint64_t>(rest != 0 && rest != complement);
+  return round_and_pack(sign, exponent, quotient, lo, flags);
+}
+
 }  // namespace detail
 
 // a / b, rounded. A finite nonzero a over a zero b is the division by zero; 0 / 0 and
@@ -135,38 +166,54 @@ inline constexpr auto kPowersOfFive = [] {
   const detail::Unpacked ua = detail::unpack(a);
   const detail::Unpacked ub = detail::unpack(b);
   // A divisor that is a power of two, such as the 2 of a mean, leaves the significand as it is:
-  // the quotient that the long division below would give, exactly, with no remainder.
+  // the quotient that the long division would give, exactly, with no remainder.
   if (ub.significand == kIntegerBit && (ua.significand & kIntegerBit) != 0) {
     return detail::round_and_pack(sign, ua.exponent - ub.exponent + kBias, ua.significand, 0,
                                   flags);
   }
-  // The dividend is placed so that the quotient has exactly 64 bits, the top one set; the bit
-  // after them and the remainder decide the rounding.
-  std::int32_t exponent = ua.exponent - ub.exponent + kBias - 1;
-  std::uint64_t dividend_hi = ua.significand;
-  std::uint64_t dividend_lo = 0;
-  if (ua.significand >= ub.significand) {
-    dividend_lo = ua.significand << 63;
-    dividend_hi = ua.significand >> 1;
-    exponent += 1;
-  }
-  std::uint64_t rest = 0;
-  // A power of ten as divisor, as in the reader's scaling, is divided by its reciprocal.
+  // A power of ten as divisor, as in the writer's scaling, is divided by its reciprocal.
   const int zeros = std::countr_zero(ub.significand);
   const detail::PowerOfFive& five = detail::kPowersOfFive.by_length[64 - zeros];
-  const std::uint64_t quotient =
-      five.odd == ub.significand >> zeros
-          ? detail::divide_by_reciprocal(dividend_hi, dividend_lo, ub.significand, five.reciprocal,
-                                         rest)
-          : detail::divide_by_significand(dividend_hi, dividend_lo, ub.significand, rest);
-  // Twice the remainder against the divisor, without its 65th bit: rest < divisor, so
-  // 2 * rest >= divisor exactly when rest >= divisor - rest. From there on the bits below the
-  // quotient are the half and a sticky bit for a remainder above it; below it, a sticky bit for
-  // any remainder. Computed, not branched on: either is as likely as the other.
-  const std::uint64_t complement = ub.significand - rest;
-  const std::uint64_t lo = (static_cast<std::uint64_t>(rest >= complement) << 63) |
-                           static_cast<std::uint64_t>(rest != 0 && rest != complement);
-  return detail::round_and_pack(sign, exponent, quotient, lo, flags);
+  return detail::divide_significands(sign, ua, ub.exponent, ub.significand,
+                                     five.odd == ub.significand >> zeros ? &five : nullptr, flags);
+}
+
+namespace detail {
+
+// 10^k for k = 1 to 27, the exact powers of ten: the encoding, and the entry of 5^k in
+// kPowersOfFive.
+struct ExactPowerOfTen {
+  Extended value;
+  const PowerOfFive* five;
+};
+
+inline constexpr auto kExactPowersOfTen = [] {
+  struct Table {
+    ExactPowerOfTen of[28];
+  } t{};
+  std::uint64_t odd = 1;
+  for (int k = 1; k <= 27; ++k) {
+    odd *= 5;
+    const int length = 64 - std::countl_zero(odd);
+    // 10^k = 5^k * 2^k: 5^k under the top bit, the exponent that of its top bit plus k.
+    t.of[k] = {{static_cast<std::uint16_t>(kBias + length - 1 + k), odd << (64 - length)},
+               &kPowersOfFive.by_length[length]};
+  }
+  return t;
+}();
+
+}  // namespace detail
+
+// a / 10^k for k from 1 to 27, each power exact: the quotient that `divide` gives, with the
+// divisor and its reciprocal taken from k rather than told from the divisor's bits.
+[[gnu::always_inline]] inline Extended divide_by_exact_power_of_ten(Extended a, int k,
+                                                                    unsigned& flags) {
+  const detail::ExactPowerOfTen& power = detail::kExactPowersOfTen.of[k];
+  if (!detail::is_normal(a)) [[unlikely]]
+    return divide(a, power.value, flags);
+  return detail::divide_significands(sign_of(a), detail::unpack_normal(a),
+                                     exponent_field(power.value), power.value.significand,
+                                     power.five, flags);
 }
 
 }  // namespace exercitii::ext80
