@@ -85,7 +85,9 @@ class Console {
   // form no number sets it to 0.
   void read(Int16& v);
   void read(Int32& v);
-  // A real in its common shape, with the bytes at hand and no observer, is read in line.
+  // A real in its common shape, with the bytes at hand and no observer, is read in line. Any
+  // other read is passed a copy of the variable, so that the variable's address is never taken
+  // and it may stay in a register through the exercise's loop.
   [[gnu::always_inline]] void read(Single& x) {
     if (observer_ == nullptr && !failed_) [[likely]] {
       detail::ByteWindow at_hand = window();
@@ -94,7 +96,9 @@ class Console {
         return;
       }
     }
-    read_real(x);
+    Single read_value = x;
+    read_real(read_value);
+    x = read_value;
   }
 
   // Take a square root. The argument goes through double precision; zero of either sign comes
