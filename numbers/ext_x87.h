@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
@@ -156,6 +157,16 @@ inline Ext divide_by_exact_power_of_ten(Ext x, int k) {
     return t;
   }();
   return Ext(x.hardware() / kPowers.of[k]);
+}
+// A division by a whole number other than zero, such as the 2 of a mean, is never a fault: the
+// quotient is no larger than x, and neither 0 / 0 nor an infinity over an infinity can arise.
+// The unit's result is taken as it is; a division by 0 is checked as any other. A template of
+// Ext alone, so that the integer types keep their own division by an int.
+template <std::same_as<Ext> E>
+inline Ext operator/(E x, int y) {
+  if (y != 0) [[likely]]
+    return Ext(x.hardware() / static_cast<long double>(y));
+  return x / Ext(y);
 }
 inline Ext operator-(Ext x) {
   return Ext(-x.hardware());

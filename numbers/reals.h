@@ -21,6 +21,7 @@
 //   - `+ - * /`: rounded to nearest, ties to even, on the 64-bit significand. A NaN made from
 //     numbers is the invalid operation (0/0, inf - inf, 0 * inf); an infinity made from finite
 //     numbers is the overflow, or the division by zero for a finite nonzero dividend over zero.
+//   - `x / n` for an `int` n: x / Ext(n), which for n other than 0 is never a fault.
 //   - Unary `-` and `abs`: exact, no fault.
 //   - `== != < <= > >=`: exact, a negative zero equal to zero; a NaN on either side is the
 //     invalid operation.
@@ -157,6 +158,28 @@ inline bool operator>(Single x, Single y) {
 }
 inline bool operator>=(Single x, Single y) {
   return y <= x;
+}
+
+// A single real compared with a whole number, such as a value against 0: with the whole
+// number's own single real where its magnitude is at most 2^24, which it then equals exactly, and
+// as their widened values otherwise.
+[[gnu::always_inline]] inline bool operator==(Single x, int y) {
+  return is_single_whole(y) ? x == Single(y) : Ext(x) == Ext(y);
+}
+[[gnu::always_inline]] inline bool operator!=(Single x, int y) {
+  return !(x == y);
+}
+[[gnu::always_inline]] inline bool operator<(Single x, int y) {
+  return is_single_whole(y) ? x < Single(y) : Ext(x) < Ext(y);
+}
+[[gnu::always_inline]] inline bool operator<=(Single x, int y) {
+  return is_single_whole(y) ? x <= Single(y) : Ext(x) <= Ext(y);
+}
+[[gnu::always_inline]] inline bool operator>(Single x, int y) {
+  return is_single_whole(y) ? x > Single(y) : Ext(x) > Ext(y);
+}
+[[gnu::always_inline]] inline bool operator>=(Single x, int y) {
+  return is_single_whole(y) ? x >= Single(y) : Ext(x) >= Ext(y);
 }
 
 }  // namespace exercitii

@@ -174,6 +174,35 @@ TEST(SingleSums, AgreeWithTheWidenedValues) {
   }
 }
 
+// A single real compared with a whole number gives what their widened values give, a NaN the
+// invalid operation, for singles of every exponent and both signs against whole numbers within
+// the single reals' exact range and beyond it.
+TEST(SingleComparisons, WithAWholeNumberAgreeWithTheWidenedValues) {
+  const auto truth = [](auto&& compare) {
+    try {
+      return compare() ? 1 : 0;
+    } catch (const RealFault& fault) {
+      return 2 + static_cast<int>(fault.kind());
+    }
+  };
+  const int wholes[] = {0, 1, -1, 2, 16777216, -16777216, 16777217, INT32_MAX, INT32_MIN};
+  for (const std::uint32_t bits : singles_of_every_exponent()) {
+    for (const std::uint32_t sign : {0U, 0x80000000U}) {
+      const Single x = Single::from_bits(bits | sign);
+      const Ext wx = x;
+      for (const int y : wholes) {
+        const Ext wy = y;
+        ASSERT_EQ(truth([&] { return x == y; }), truth([&] { return wx == wy; })) << x.bits();
+        ASSERT_EQ(truth([&] { return x != y; }), truth([&] { return wx != wy; })) << x.bits();
+        ASSERT_EQ(truth([&] { return x < y; }), truth([&] { return wx < wy; })) << x.bits();
+        ASSERT_EQ(truth([&] { return x <= y; }), truth([&] { return wx <= wy; })) << x.bits();
+        ASSERT_EQ(truth([&] { return x > y; }), truth([&] { return wx > wy; })) << x.bits();
+        ASSERT_EQ(truth([&] { return x >= y; }), truth([&] { return wx >= wy; })) << x.bits();
+      }
+    }
+  }
+}
+
 // The reader's division by an exact power of ten is the division by that power, bit for bit and
 // fault for fault, for every power from 10 to 10^27 and dividends of every exponent field:
 // quotients that round either way, that become subnormal or zero, and a zero, a subnormal, a
@@ -208,6 +237,31 @@ TEST(ExactPowersOfTen, DivisionAgreesWithTheQuotient) {
       ASSERT_EQ(outcome_of([&] { return divide_by_exact_power_of_ten(v, k); }),
                 outcome_of([&] { return v / power; }))
           << std::hex << v.sign_exponent() << ":" << v.significand() << " / 10^" << std::dec << k;
+    }
+  }
+}
+
+// A division by a whole number is the division by its widened value, bit for bit and fault for
+// fault, the division by 0 included, for dividends of every kind: the dividends of the powers of
+// ten above, and singles of every exponent widened.
+TEST(DivisionByAWholeNumber, AgreesWithTheWidenedDivisor) {
+  std::vector<Ext> dividends = {Ext(0),
+                                -Ext(0),
+                                Ext::from_bits(0x0000, 0x0000000000000001U),
+                                Ext::from_bits(0x7FFF, 0x8000000000000000U),
+                                Ext::from_bits(0xFFFF, 0x8000000000000000U),
+                                Ext::quiet_nan(),
+                                Ext::from_bits(0x7FFE, 0xFFFFFFFFFFFFFFFFU),
+                                Ext::from_bits(0x0001, 0x8000000000000000U)};
+  for (const std::uint32_t bits : singles_of_every_exponent()) {
+    dividends.push_back(Single::from_bits(bits));
+    dividends.push_back(Single::from_bits(bits | 0x80000000U));
+  }
+  const int divisors[] = {0, 1, -1, 2, -2, 3, 10, 16777217, INT32_MAX, INT32_MIN};
+  for (const Ext v : dividends) {
+    for (const int n : divisors) {
+      ASSERT_EQ(outcome_of([&] { return v / n; }), outcome_of([&] { return v / Ext(n); }))
+          << std::hex << v.sign_exponent() << ":" << v.significand() << " / " << std::dec << n;
     }
   }
 }
