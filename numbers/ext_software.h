@@ -109,6 +109,13 @@ class Ext {
   detail::check(flags);
   return r;
 }
+// x * y of two single reals, as their widened values give it.
+[[gnu::always_inline]] inline Ext multiply_singles(Single x, Single y) {
+  unsigned flags = 0;
+  const Ext r(ext80::multiply_single_bits(x.bits(), y.bits(), flags));
+  detail::check(flags);
+  return r;
+}
 // x / 10^k for k from 1 to 27, by the exact powers of ten.
 [[gnu::always_inline]] inline Ext divide_by_exact_power_of_ten(Ext x, int k) {
   unsigned flags = 0;

@@ -120,6 +120,11 @@ inline Ext add_singles(Single x, Single y, bool subtract) {
   return subtract ? Ext(x) - Ext(y) : Ext(x) + Ext(y);
 }
 
+// x * y of two single reals, as their widened values give it.
+inline Ext multiply_singles(Single x, Single y) {
+  return Ext(x) * Ext(y);
+}
+
 namespace detail {
 
 // The slow half of the division's check: a finite nonzero dividend over zero, whose quotient is

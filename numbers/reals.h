@@ -97,14 +97,18 @@ using extended::store;
 using extended::to_int16;
 using extended::to_int32;
 
-// The sum and the difference of two single reals, or of a single real and a whole number: those
-// of their widened values, computed by each implementation in its own way (the software format
-// adds two singles without widening them first).
+// The sum, the difference and the product of two single reals, and the sum and the difference
+// of a single real and a whole number: those of their widened values, computed by each
+// implementation in its own way (the software format takes two singles without widening them
+// first).
 [[gnu::always_inline]] inline Ext operator+(Single x, Single y) {
   return extended::add_singles(x, y, false);
 }
 [[gnu::always_inline]] inline Ext operator-(Single x, Single y) {
   return extended::add_singles(x, y, true);
+}
+[[gnu::always_inline]] inline Ext operator*(Single x, Single y) {
+  return extended::multiply_singles(x, y);
 }
 // A whole number of at most 2^24 in magnitude is a single real itself, exactly.
 constexpr bool is_single_whole(int v) {

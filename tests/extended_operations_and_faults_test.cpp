@@ -141,10 +141,11 @@ std::vector<std::uint32_t> singles_of_every_exponent() {
   return values;
 }
 
-// The sum and the difference of two singles, and of a single and a whole number, are those of
-// their widened values, bit for bit and fault for fault: for every pair of exponents (so every
-// distance between them, on either side of the 39 places that the sum of two singles holds
-// exactly) and for both signs of each, cancellation to zero and the NaNs and infinities included.
+// The sum, the difference and the product of two singles, and the sum and the difference of a
+// single and a whole number, are those of their widened values, bit for bit and fault for fault:
+// for every pair of exponents (so every distance between them, on either side of the 39 places
+// that the sum of two singles holds exactly, and products from the smallest to the largest) and
+// for both signs of each, cancellation to zero and the NaNs, infinities and zeros included.
 TEST(SingleSums, AgreeWithTheWidenedValues) {
   const std::vector<std::uint32_t> values = singles_of_every_exponent();
   for (const std::uint32_t xb : values) {
@@ -158,6 +159,8 @@ TEST(SingleSums, AgreeWithTheWidenedValues) {
             << std::hex << x.bits() << " + " << y.bits();
         ASSERT_EQ(outcome_of([&] { return x - y; }), outcome_of([&] { return wx - wy; }))
             << std::hex << x.bits() << " - " << y.bits();
+        ASSERT_EQ(outcome_of([&] { return x * y; }), outcome_of([&] { return wx * wy; }))
+            << std::hex << x.bits() << " * " << y.bits();
       }
     }
   }

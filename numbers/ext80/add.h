@@ -3,6 +3,7 @@
 // subtracted apart, as their alignment and normalization differ.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -118,11 +119,14 @@ namespace detail {
 [[gnu::always_inline]] inline Extended add_single_bits(std::uint32_t x, std::uint32_t y,
                                                        bool subtract, unsigned& flags) {
   const std::uint32_t added = subtract ? y ^ 0x80000000U : y;
-  std::uint32_t large = x & 0x7FFFFFFFU;
-  std::uint32_t small = added & 0x7FFFFFFFU;
-  const bool sign = large >= small ? (x >> 31) != 0 : (added >> 31) != 0;
+  // Which magnitude is the larger is as likely one way as the other, as for the mean of numbers
+  // near each other: it is selected, not branched on.
+  const std::uint32_t x_magnitude = x & 0x7FFFFFFFU;
+  const std::uint32_t y_magnitude = added & 0x7FFFFFFFU;
+  const std::uint32_t large = std::max(x_magnitude, y_magnitude);
+  const std::uint32_t small = std::min(x_magnitude, y_magnitude);
+  const bool sign = ((x_magnitude >= y_magnitude ? x : added) >> 31) != 0;
   const bool same_sign = ((x ^ added) >> 31) == 0;
-  if (large < small) std::swap(large, small);
   const std::uint32_t large_exponent = large >> 23;
   const std::uint32_t small_exponent = small >> 23;
   // Both normal: the larger magnitude's exponent field below all ones, the smaller's above zero.

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 
+#include <bit>
+
 #include "numbers/ext80/format.h"
+#include "numbers/ext80/from_narrow.h"
 #include "numbers/ext80/internals.h"
 #include "numbers/ext80/round.h"
 #include "numbers/ext80/wide.h"
@@ -31,6 +34,28 @@ namespace exercitii::ext80 {
     exponent -= 1;
   }
   return detail::round_and_pack(sign, exponent, product.hi, product.lo, flags);
+}
+
+// The product of two singles widened, multiply(from_single_bits(x), from_single_bits(y)),
+// without widening either first. For two normal singles the product of their 24-bit significands
+// has at most 48 bits and is exact, so the rounded product is that exact value, normalized; the
+// exponent stays far inside the extended range. Every other pair is widened and multiplied.
+[[gnu::always_inline]] inline Extended multiply_single_bits(std::uint32_t x, std::uint32_t y,
+                                                            unsigned& flags) {
+  const std::uint32_t x_exponent = (x >> 23) & 0xFFU;
+  const std::uint32_t y_exponent = (y >> 23) & 0xFFU;
+  if (x_exponent - 1U < 0xFEU && y_exponent - 1U < 0xFEU) [[likely]] {
+    constexpr std::uint32_t kHidden = 0x800000U;
+    const std::uint64_t product =
+        std::uint64_t{(x & (kHidden - 1)) | kHidden} * std::uint64_t{(y & (kHidden - 1)) | kHidden};
+    // product * 2^(ex - 150) * 2^(ey - 150), the product's top bit moved to bit 63.
+    const int shift = std::countl_zero(product);
+    return detail::pack(((x ^ y) >> 31) != 0,
+                        static_cast<std::int32_t>(x_exponent + y_exponent) + (kBias - 237) - shift,
+                        product << shift);
+  }
+  unsigned widening_flags = 0;
+  return multiply(from_single_bits(x, widening_flags), from_single_bits(y, widening_flags), flags);
 }
 
 }  // namespace exercitii::ext80
