@@ -119,8 +119,7 @@ namespace detail {
 [[gnu::always_inline]] inline Extended add_single_bits(std::uint32_t x, std::uint32_t y,
                                                        bool subtract, unsigned& flags) {
   const std::uint32_t added = subtract ? y ^ 0x80000000U : y;
-  // Which magnitude is the larger is as likely one way as the other, as for the mean of numbers
-  // near each other: it is selected, not branched on.
+  // The larger magnitude and the smaller, and the sign of the larger.
   const std::uint32_t x_magnitude = x & 0x7FFFFFFFU;
   const std::uint32_t y_magnitude = added & 0x7FFFFFFFU;
   const std::uint32_t large = std::max(x_magnitude, y_magnitude);
