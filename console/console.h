@@ -14,6 +14,16 @@
 #include "numbers/number_reader.h"
 #include "numbers/reals.h"
 
+// The read of a real and the prompt before it are forced in line in the exercises of the
+// terminal's program, whose loops of reads they are. The page's program leaves that to the
+// compiler: there the size of the program is what a pupil waits for, and Asyncify instruments
+// every function that may wait for a key.
+#if defined(__EMSCRIPTEN__)
+#define EXERCITII_READ_IN_LINE inline
+#else
+#define EXERCITII_READ_IN_LINE [[gnu::always_inline]] inline
+#endif
+
 namespace exercitii {
 
 enum class ReadStatus;  // numbers/number_reader.h
@@ -88,7 +98,7 @@ class Console {
   // A real in its common shape, with the bytes at hand and no observer, is read in line. Any
   // other read is passed a copy of the variable, so that the variable's address is never taken
   // and it may stay in a register through the exercise's loop.
-  [[gnu::always_inline]] void read(Single& x) {
+  EXERCITII_READ_IN_LINE void read(Single& x) {
     if (observer_ == nullptr && !failed_) [[likely]] {
       detail::ByteWindow at_hand = window();
       if (detail::parse_common_real(at_hand, x)) [[likely]] {
