@@ -206,20 +206,28 @@ TEST(SingleComparisons, WithAWholeNumberAgreeWithTheWidenedValues) {
   }
 }
 
+// Both zeros, the smallest and the largest subnormal, a pseudo-denormal, the smallest normal and
+// the largest finite value, both infinities, a quiet and a signaling NaN.
+std::vector<Ext> extended_edges() {
+  return {Ext(0),
+          -Ext(0),
+          Ext::from_bits(0x0000, 0x0000000000000001U),
+          Ext::from_bits(0x8000, 0x7FFFFFFFFFFFFFFFU),
+          Ext::from_bits(0x0000, 0x8000000000000001U),
+          Ext::from_bits(0x0001, 0x8000000000000000U),
+          Ext::from_bits(0x7FFE, 0xFFFFFFFFFFFFFFFFU),
+          Ext::from_bits(0x7FFF, 0x8000000000000000U),
+          Ext::from_bits(0xFFFF, 0x8000000000000000U),
+          Ext::quiet_nan(),
+          Ext::from_bits(0x7FFF, 0xA000000000000000U)};
+}
+
 // The reader's division by an exact power of ten is the division by that power, bit for bit and
 // fault for fault, for every power from 10 to 10^27 and dividends of every exponent field:
 // quotients that round either way, that become subnormal or zero, and a zero, a subnormal, a
 // pseudo-denormal, the infinities and the NaNs as dividends.
 TEST(ExactPowersOfTen, DivisionAgreesWithTheQuotient) {
-  std::vector<Ext> dividends = {Ext(0),
-                                -Ext(0),
-                                Ext::from_bits(0x0000, 0x0000000000000001U),
-                                Ext::from_bits(0x8000, 0x7FFFFFFFFFFFFFFFU),
-                                Ext::from_bits(0x0000, 0x8000000000000001U),
-                                Ext::from_bits(0x7FFF, 0x8000000000000000U),
-                                Ext::from_bits(0xFFFF, 0x8000000000000000U),
-                                Ext::quiet_nan(),
-                                Ext::from_bits(0x7FFF, 0xA000000000000000U)};
+  std::vector<Ext> dividends = extended_edges();
   std::uint64_t state = 0x9E3779B97F4A7C15U;
   for (std::uint32_t exponent = 1; exponent < 0x7FFF; exponent += 7) {
     for (int i = 0; i < 4; ++i) {
@@ -245,17 +253,10 @@ TEST(ExactPowersOfTen, DivisionAgreesWithTheQuotient) {
 }
 
 // A division by a whole number is the division by its widened value, bit for bit and fault for
-// fault, the division by 0 included, for dividends of every kind: the dividends of the powers of
-// ten above, and singles of every exponent widened.
+// fault, the division by 0 included, for dividends of every kind: the edges of the format, and
+// singles of every exponent widened.
 TEST(DivisionByAWholeNumber, AgreesWithTheWidenedDivisor) {
-  std::vector<Ext> dividends = {Ext(0),
-                                -Ext(0),
-                                Ext::from_bits(0x0000, 0x0000000000000001U),
-                                Ext::from_bits(0x7FFF, 0x8000000000000000U),
-                                Ext::from_bits(0xFFFF, 0x8000000000000000U),
-                                Ext::quiet_nan(),
-                                Ext::from_bits(0x7FFE, 0xFFFFFFFFFFFFFFFFU),
-                                Ext::from_bits(0x0001, 0x8000000000000000U)};
+  std::vector<Ext> dividends = extended_edges();
   for (const std::uint32_t bits : singles_of_every_exponent()) {
     dividends.push_back(Single::from_bits(bits));
     dividends.push_back(Single::from_bits(bits | 0x80000000U));

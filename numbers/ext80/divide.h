@@ -74,18 +74,28 @@ constexpr std::uint64_t reciprocal_of(std::uint64_t d) {
   return static_cast<std::uint64_t>(((U128{~d} << 64) | ~std::uint64_t{0}) / d);
 }
 
-// Indexed by the number of bits of 5^k, which differs for every k (each power has at least two
-// bits more than the one before); an entry of other lengths has odd = 0, which no significand
-// shifted down to its lowest set bit equals.
+// 10^k itself, for a divisor known to be one: its encoding, and the number of bits of 5^k.
+struct PowerOfTen {
+  Extended value;
+  int length;
+};
+
+// `by_length`: indexed by the number of bits of 5^k, which differs for every k (each power has at
+// least two bits more than the one before); an entry of other lengths has odd = 0, which no
+// significand shifted down to its lowest set bit equals. `ten_to_the`: indexed by k.
 inline constexpr auto kPowersOfFive = [] {
   struct Table {
     PowerOfFive by_length[65];
+    PowerOfTen ten_to_the[28];
   } t{};
   std::uint64_t odd = 1;
   for (int k = 1; k <= 27; ++k) {
     odd *= 5;
     const int length = 64 - std::countl_zero(odd);
     t.by_length[length] = {odd, reciprocal_of(odd << (64 - length))};
+    // 10^k = 5^k * 2^k: 5^k under the top bit, the exponent that of its top bit plus k.
+    t.ten_to_the[k] = {{static_cast<std::uint16_t>(kBias + length - 1 + k), odd << (64 - length)},
+                       length};
   }
   return t;
 }();
@@ -178,42 +188,16 @@ inline constexpr auto kPowersOfFive = [] {
                                      five.odd == ub.significand >> zeros ? &five : nullptr, flags);
 }
 
-namespace detail {
-
-// 10^k for k = 1 to 27, the exact powers of ten: the encoding, and the entry of 5^k in
-// kPowersOfFive.
-struct ExactPowerOfTen {
-  Extended value;
-  const PowerOfFive* five;
-};
-
-inline constexpr auto kExactPowersOfTen = [] {
-  struct Table {
-    ExactPowerOfTen of[28];
-  } t{};
-  std::uint64_t odd = 1;
-  for (int k = 1; k <= 27; ++k) {
-    odd *= 5;
-    const int length = 64 - std::countl_zero(odd);
-    // 10^k = 5^k * 2^k: 5^k under the top bit, the exponent that of its top bit plus k.
-    t.of[k] = {{static_cast<std::uint16_t>(kBias + length - 1 + k), odd << (64 - length)},
-               &kPowersOfFive.by_length[length]};
-  }
-  return t;
-}();
-
-}  // namespace detail
-
 // a / 10^k for k from 1 to 27, each power exact: the quotient that `divide` gives, with the
 // divisor and its reciprocal taken from k rather than told from the divisor's bits.
 [[gnu::always_inline]] inline Extended divide_by_exact_power_of_ten(Extended a, int k,
                                                                     unsigned& flags) {
-  const detail::ExactPowerOfTen& power = detail::kExactPowersOfTen.of[k];
+  const detail::PowerOfTen& power = detail::kPowersOfFive.ten_to_the[k];
   if (!detail::is_normal(a)) [[unlikely]]
     return divide(a, power.value, flags);
   return detail::divide_significands(sign_of(a), detail::unpack_normal(a),
                                      exponent_field(power.value), power.value.significand,
-                                     power.five, flags);
+                                     &detail::kPowersOfFive.by_length[power.length], flags);
 }
 
 }  // namespace exercitii::ext80
