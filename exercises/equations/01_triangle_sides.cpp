@@ -39,21 +39,21 @@ void tell_sum_wraps(Console& con, Named p, Named q, Named dividend, Named diviso
 // NaN, and comparing it is the invalid operation.
 bool side_test(Console& con, int test, Named side, Named p, Named q, Named dividend,
                Named divisor) {
-  con.step<StepKind::tri_test>(test, side.name, side.value, p.name, q.name, dividend.name,
-                               divisor.name);
+  con.step<StepKind::triangle_test>(test, side.name, side.value, p.name, q.name, dividend.name,
+                                    divisor.name);
   const Int32 squares = p.value * p.value + q.value * q.value;
   const Int32 cross = p.value.shifted_left() * q.value;
   const Int32 quotient = dividend.value / divisor.value;
   const Int32 sum = squares + cross * quotient;
   if (con.observed()) tell_sum_wraps(con, p, q, dividend, divisor, quotient, cross);
-  con.step<StepKind::tri_sum>(squares, factor(cross), factor(quotient), sum);
+  con.step<StepKind::triangle_sum>(squares, factor(cross), factor(quotient), sum);
   const Ext root = con.sqrt(Ext(sum));
-  con.step<StepKind::tri_root>(factor(sum), exactly(root));
+  con.step<StepKind::triangle_root>(factor(sum), exactly(root));
   const bool holds = Ext(side.value) == root;
   if (holds) {
-    con.step<StepKind::tri_holds>(side.name, side.value);
+    con.step<StepKind::triangle_holds>(side.name, side.value);
   } else {
-    con.step<StepKind::tri_fails>(side.name, side.value);
+    con.step<StepKind::triangle_fails>(side.name, side.value);
   }
   return holds;
 }
@@ -74,10 +74,10 @@ void triangle_sides(Console& con) {
   const Named C{"c", c};
   if (side_test(con, 1, A, B, C, C, A) || side_test(con, 2, B, A, C, A, B) ||
       side_test(con, 3, C, A, B, A, C)) {
-    con.step<StepKind::tri_yes>();
+    con.step<StepKind::triangle_yes>();
     con.write("DA ele pot fi laturile unui triunghi");
   } else {
-    con.step<StepKind::tri_no>();
+    con.step<StepKind::triangle_no>();
     con.write("ele nu pot fi laturile unui triunghi");
   }
 }

@@ -33,58 +33,58 @@ void root_signs(Console& con) {
   const Int16 square = b * b;
   const Int16 product = Int16(4) * a * c;
   if (con.observed()) tell_term_wraps(con, a, b, c);
-  con.step<StepKind::rs_terms>(square, product);
+  con.step<StepKind::root_signs_terms>(square, product);
   if (square < product) {
-    con.step<StepKind::rs_no_real>(square, product);
+    con.step<StepKind::root_signs_no_real>(square, product);
     con.write("Nu are radacini reale");
   } else if (square == product) {
-    con.step<StepKind::rs_equal>(square, product);
+    con.step<StepKind::root_signs_equal>(square, product);
     con.write("Are doua radacini reale si identice");
   } else {
-    con.step<StepKind::rs_two>(square, product);
+    con.step<StepKind::root_signs_two>(square, product);
     con.write("Are doua radacini reale");
   }
 
   // Both quotients are taken before any sign answer, so a divide fault leaves only the line above.
-  con.step<StepKind::rs_quotients>();
+  con.step<StepKind::root_signs_quotients>();
   const Int16 product_quotient = c / a;
   const Int16 sum_quotient = -b / a;
   if (con.observed()) tell_wrap(con, "-b", -std::int64_t{b.value()}, -b);
-  con.step<StepKind::rs_quotient_values>(c, factor(a), product_quotient, -b, sum_quotient);
+  con.step<StepKind::root_signs_quotient_values>(c, factor(a), product_quotient, -b, sum_quotient);
   if (product_quotient == 0) {
     con.line_break();
     if (sum_quotient > 0) {
-      con.step<StepKind::rs_zero_positive>(sum_quotient);
+      con.step<StepKind::root_signs_zero_positive>(sum_quotient);
       con.write("x1=0 x2 este pozitiv");
     } else {
-      con.step<StepKind::rs_zero_negative>(sum_quotient);
+      con.step<StepKind::root_signs_zero_negative>(sum_quotient);
       con.write("x1=0 x2 este negativ");
     }
   } else if (product_quotient > 0) {
     if (sum_quotient > 0) {
-      con.step<StepKind::rs_both_positive>(product_quotient, sum_quotient);
+      con.step<StepKind::root_signs_both_positive>(product_quotient, sum_quotient);
       con.line_break();
       con.write("x1 este pozitiv,x2 este pozitiv");
     } else if (sum_quotient < 0) {
-      con.step<StepKind::rs_both_negative>(product_quotient, sum_quotient);
+      con.step<StepKind::root_signs_both_negative>(product_quotient, sum_quotient);
       con.line_break();
       con.write("x1 este negativ,x2 este negativ");
     } else {
-      con.step<StepKind::rs_sum_zero>(product_quotient);
+      con.step<StepKind::root_signs_sum_zero>(product_quotient);
     }
   } else {
     if (sum_quotient == 0) {
-      con.step<StepKind::rs_opposite>(product_quotient);
+      con.step<StepKind::root_signs_opposite>(product_quotient);
       con.line_break();
       con.write("x1=-x2");
     } else if (sum_quotient > 0) {
-      con.step<StepKind::rs_positive_larger>(product_quotient, sum_quotient);
+      con.step<StepKind::root_signs_positive_larger>(product_quotient, sum_quotient);
       con.line_break();
       con.write("x1 este negativ,x2 este pozitiv");
       con.line_break();
       con.write("modul de x2>modul de x1");
     } else {
-      con.step<StepKind::rs_negative_larger>(product_quotient, sum_quotient);
+      con.step<StepKind::root_signs_negative_larger>(product_quotient, sum_quotient);
       // The blank that ends the first text and the one that opens the second are part of the
       // answer: only this answer has them.
       con.line_break();

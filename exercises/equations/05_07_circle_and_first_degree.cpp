@@ -31,17 +31,17 @@ void first_degree_equation(Console& con) {
   ask(con, "b=", b);
   if (a == 0) {
     if (b == 0) {
-      con.step<StepKind::fd_any>();
+      con.step<StepKind::first_degree_any>();
       con.write("ecuatie nedeterminata");
     } else {
-      con.step<StepKind::fd_none>(b);
+      con.step<StepKind::first_degree_none>(b);
       con.write("ecuatie imposibila");
     }
     return;
   }
   const Ext minus_b = -Ext(b);
   const Ext root = minus_b / a;
-  con.step<StepKind::fd_root>(a, minus_b, factor(a), root);
+  con.step<StepKind::first_degree_root>(a, minus_b, factor(a), root);
   const Single x = store(root);
   con.write("x=");
   con.write(x);

@@ -14,19 +14,19 @@ void quadratic_equation(Console& con) {
   ask(con, "b=", b);
   ask(con, "c=", c);
   if (a == 0) {
-    con.step<StepKind::qe_first_degree>();
+    con.step<StepKind::quadratic_first_degree>();
     if (b != 0) {
       const Ext minus_c = -Ext(c);
       const Ext root = minus_c / b;
-      con.step<StepKind::qe_fd_root>(b, minus_c, factor(b), root);
+      con.step<StepKind::quadratic_linear_root>(b, minus_c, factor(b), root);
       const Single x = store(root);
       con.write("x=");
       con.write(x);
     } else if (c == 0) {
-      con.step<StepKind::qe_fd_any>();
+      con.step<StepKind::quadratic_linear_any>();
       con.write("ecuatie nedeterminata");
     } else {
-      con.step<StepKind::qe_fd_none>(c);
+      con.step<StepKind::quadratic_linear_none>(c);
       con.write("ecuatie imposibila");
     }
     return;
@@ -39,13 +39,13 @@ void quadratic_equation(Console& con) {
   const Single d = store(delta);
   if (con.observed() && Ext(d) != delta) con.step<StepKind::discriminant_rounded>(exactly(d));
   if (d < 0) {
-    con.step<StepKind::qe_no_roots>(d);
+    con.step<StepKind::quadratic_no_roots>(d);
     con.write("ecuatie imposibila in R");
   } else if (d == 0) {
     const Ext minus_b = -Ext(b);
     const Ext twice_a = Ext(2) * a;
     const Ext root = minus_b / twice_a;
-    con.step<StepKind::qe_double>(minus_b, factor(twice_a), root);
+    con.step<StepKind::quadratic_double>(minus_b, factor(twice_a), root);
     const Single x2 = store(root);
     const Single x1 = x2;
     // No "=" stands between "x1=x2" and the root: a double root -1 is written x1=x2-1.
@@ -55,14 +55,14 @@ void quadratic_equation(Console& con) {
     const Ext minus_b = -Ext(b);
     const Ext twice_a = Ext(2) * a;
     const Ext root = con.sqrt(d);
-    con.step<StepKind::qe_two>(d, exactly(root));
+    con.step<StepKind::quadratic_two>(d, exactly(root));
     const Ext smaller = (minus_b - root) / twice_a;
-    con.step<StepKind::qe_x1>(minus_b, exactly(root), factor(twice_a), smaller);
+    con.step<StepKind::quadratic_x1>(minus_b, exactly(root), factor(twice_a), smaller);
     const Single x1 = store(smaller);
     // The root is taken again for the second root.
     const Ext root_again = con.sqrt(d);
     const Ext larger = (root_again + minus_b) / twice_a;
-    con.step<StepKind::qe_x2>(minus_b, exactly(root_again), factor(twice_a), larger);
+    con.step<StepKind::quadratic_x2>(minus_b, exactly(root_again), factor(twice_a), larger);
     const Single x2 = store(larger);
     // Nothing separates the value of x1 from "x2=": x1=1x2=2.
     con.write("x1=");

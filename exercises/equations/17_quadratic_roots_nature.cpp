@@ -21,53 +21,53 @@ void quadratic_roots_nature(Console& con) {
   const Single d = store(delta);
   if (con.observed() && Ext(d) != delta) con.step<StepKind::discriminant_rounded>(exactly(d));
   if (d < 0) {
-    con.step<StepKind::rn_no_roots>(d);
+    con.step<StepKind::roots_nature_no_roots>(d);
     con.write("ecuatia nu are solutii reale");
     return;
   }
   const Ext minus_b = -Ext(b);
-  con.step<StepKind::rn_quotients>(c, factor(a), minus_b);
+  con.step<StepKind::roots_nature_quotients>(c, factor(a), minus_b);
   const Single p = store(Ext(c) / a);
   const Single s = store(minus_b / a);
-  con.step<StepKind::rn_quotient_values>(p, s);
+  con.step<StepKind::roots_nature_quotient_values>(p, s);
   // The verdicts are the program's own texts, byte for byte, slips included: the stray d of
   // "xd1,x2<0", commas and semicolons mixed, and x1 put above 0 in "x1>0,x2<0" where the other
   // verdicts for roots of opposite signs put it below.
   if (d == 0) {
     if (s == 0) {
-      con.step<StepKind::rn_double_zero>();
+      con.step<StepKind::roots_nature_double_zero>();
       con.write("x1=x2=0");
     } else if (s > 0) {
-      con.step<StepKind::rn_double_positive>(s);
+      con.step<StepKind::roots_nature_double_positive>(s);
       con.write("x1=x2;x1,x2>0");
     } else {
-      con.step<StepKind::rn_double_negative>(s);
+      con.step<StepKind::roots_nature_double_negative>(s);
       con.write("x1=x2;x1,x2<0");
     }
   } else if (p == 0) {
     if (s > 0) {
-      con.step<StepKind::rn_zero_positive>(s);
+      con.step<StepKind::roots_nature_zero_positive>(s);
       con.write("x1=0,x2>0");
     } else {
-      con.step<StepKind::rn_zero_negative>(s);
+      con.step<StepKind::roots_nature_zero_negative>(s);
       con.write("x1=0,x2<0");
     }
   } else if (p > 0) {
     if (s > 0) {
-      con.step<StepKind::rn_both_positive>(p, s);
+      con.step<StepKind::roots_nature_both_positive>(p, s);
       con.write("x1>0;x2>0");
     } else {
-      con.step<StepKind::rn_both_negative>(p, s);
+      con.step<StepKind::roots_nature_both_negative>(p, s);
       con.write("xd1,x2<0");
     }
   } else if (s == 0) {
-    con.step<StepKind::rn_opposite>(p);
+    con.step<StepKind::roots_nature_opposite>(p);
     con.write("x1>0,x2<0");
   } else if (s > 0) {
-    con.step<StepKind::rn_positive_larger>(p, s);
+    con.step<StepKind::roots_nature_positive_larger>(p, s);
     con.write("x1<0;x2>0;|x1|<|x2|");
   } else {
-    con.step<StepKind::rn_negative_larger>(p, s);
+    con.step<StepKind::roots_nature_negative_larger>(p, s);
     con.write("x1<0;x2>0;|x1|>|x2|");
   }
 }

@@ -43,9 +43,9 @@ void remainder_count(Console& con) {
     const Int16 r = a % p;
     if (r == k) {
       j = j + 1;
-      con.step<StepKind::rc_match>(a, p, r, j);
+      con.step<StepKind::remainder_count_match>(a, p, r, j);
     } else {
-      con.step<StepKind::rc_no_match>(a, p, r, k, j);
+      con.step<StepKind::remainder_count_no_match>(a, p, r, k, j);
     }
   });
   con.write("nr=");
@@ -64,10 +64,10 @@ void nonzero_product(Console& con) {
     if (a != 0) {
       // The product is shown before its store, which may be the overflow.
       const Ext product = p * a;
-      con.step<StepKind::np_multiply>(a, p, factor(a), product);
+      con.step<StepKind::nonzero_product_multiply>(a, p, factor(a), product);
       p = store(product);
     } else {
-      con.step<StepKind::np_zero>(p);
+      con.step<StepKind::nonzero_product_zero>(p);
     }
   });
   con.write("p=");
@@ -86,12 +86,12 @@ void odd_sum_even_product(Console& con) {
     if (i % 2 == 0) {
       const Int16 before = p;
       p = p * a;
-      con.step<StepKind::os_even>(i, before, factor(a), p);
+      con.step<StepKind::odd_even_even>(i, before, factor(a), p);
       if (con.observed()) tell_wrap(con, "p · a", std::int64_t{before.value()} * a.value(), p);
     } else {
       const Int16 before = s;
       s = s + a;
-      con.step<StepKind::os_odd>(i, before, factor(a), s);
+      con.step<StepKind::odd_even_odd>(i, before, factor(a), s);
       if (con.observed()) tell_wrap(con, "s + a", std::int64_t{before.value()} + a.value(), s);
     }
   });

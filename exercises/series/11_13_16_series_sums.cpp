@@ -22,8 +22,8 @@ namespace {
 [[gnu::noinline, gnu::cold]] void tell_stretch(Console& con, Single i, SteadyPasses skip,
                                                Single before, std::int64_t& taken) {
   const Int32 first = to_int32(Ext(i));
-  con.step<StepKind::se_stretch>(first, first + (skip.passes - 1),
-                                 (Ext(skip.E) - before) / skip.passes, skip.E);
+  con.step<StepKind::series_stretch>(first, first + (skip.passes - 1),
+                                     (Ext(skip.E) - before) / skip.passes, skip.E);
   taken += skip.passes;
 }
 
@@ -33,13 +33,13 @@ namespace {
 void tell_end(Console& con, Single i, Single n, Single last_i, std::int64_t taken) {
   if (!con.observed()) return;
   if (!(i <= n)) {
-    con.step<StepKind::se_done>(i, n);
+    con.step<StepKind::series_done>(i, n);
   } else if (i == last_i) {
     con.step<StepKind::counter_stuck>();
   } else {
-    con.step<StepKind::se_unchanged>();
+    con.step<StepKind::series_unchanged>();
   }
-  if (taken > 0) con.step<StepKind::se_total>(last_i, taken);
+  if (taken > 0) con.step<StepKind::series_total>(last_i, taken);
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void reciprocal_squares_sum(Console& con) {
   Single i = Single(1);
   Single E = Single(0);
   ask(con, "n=", n);
-  con.step<StepKind::se11_start>(n);
+  con.step<StepKind::reciprocal_squares_start>(n);
   Single last_i;
   Single last_E;
   std::int64_t taken = 0;
@@ -62,7 +62,7 @@ void reciprocal_squares_sum(Console& con) {
     last_E = E;
     const Ext term = Ext(1) / (i * i);
     E = store(term + E);
-    con.step<StepKind::se11_pass>(i, exactly(term), E);
+    con.step<StepKind::reciprocal_squares_pass>(i, exactly(term), E);
     last_i = i;
     i = store(i + 1);
   } while (i <= n && i != last_i && E != last_E);
@@ -81,7 +81,7 @@ void fraction_series_sum(Console& con) {
   Single k = Single(2);
   Single E = Single(0);
   ask(con, "n=", n);
-  con.step<StepKind::se13_start>(n);
+  con.step<StepKind::fraction_series_start>(n);
   Single last_i;
   Single last_E;
   std::int64_t taken = 0;
@@ -100,7 +100,7 @@ void fraction_series_sum(Console& con) {
     last_E = E;
     const Ext term = j / (a * k);
     E = store(term + E);
-    con.step<StepKind::se13_pass>(j, a, k, exactly(term), E);
+    con.step<StepKind::fraction_series_pass>(j, a, k, exactly(term), E);
     j = store(j + 1);
   } while (i <= n && i != last_i && E != last_E);
   tell_end(con, i, n, last_i, taken);
@@ -117,13 +117,14 @@ void three_reciprocals(Console& con) {
   ask(con, "x=", x);
   ask(con, "y=", y);
   ask(con, "z=", z);
-  con.step<StepKind::tr_formula>(factor(x), factor(y), factor(z));
+  con.step<StepKind::reciprocals_formula>(factor(x), factor(y), factor(z));
   const Ext quotient_x = Ext(1) / x;
   const Ext quotient_y = Ext(1) / y;
   const Ext quotient_z = Ext(1) / z;
   // The sum is shown before its store, which may be the overflow.
   const Ext sum = quotient_x + quotient_y + quotient_z;
-  con.step<StepKind::tr_value>(exactly(quotient_x), exactly(quotient_y), exactly(quotient_z), sum);
+  con.step<StepKind::reciprocals_value>(exactly(quotient_x), exactly(quotient_y),
+                                        exactly(quotient_z), sum);
   const Single E = store(sum);
   con.write("E=");
   con.write(E);

@@ -15,7 +15,7 @@ void halving_mean(Console& con) {
   ask(con, "n=", n);
   ask(con, "a=", a1);
   Single p = a1;
-  con.step<StepKind::hm_first>(p);
+  con.step<StepKind::halving_mean_first>(p);
   Single last;
   do {
     ask(con, "a=", a);
@@ -24,9 +24,9 @@ void halving_mean(Console& con) {
     if (a > 0) {
       const Single before = p;
       p = store((p + a) / 2);
-      con.step<StepKind::hm_add>(a, before, p);
+      con.step<StepKind::halving_mean_add>(a, before, p);
     } else {
-      con.step<StepKind::hm_skip>(a, p);
+      con.step<StepKind::halving_mean_skip>(a, p);
     }
   } while (i <= n && i != last);
   if (i != last) {

@@ -66,7 +66,7 @@ void sort_by_exchange(Console& con) {
     Int16 i = 0;
     while (i < n - 1) {
       if (a[i] > a[i + 1]) {
-        con.step<StepKind::bs_swap>(i, a[i], i + 1, a[i + 1]);
+        con.step<StepKind::exchange_sort_swap>(i, a[i], i + 1, a[i + 1]);
         const Int16 aux = a[i];
         a[i] = a[i + 1];
         a[i + 1] = aux;
@@ -76,9 +76,9 @@ void sort_by_exchange(Console& con) {
     }
     pass += 1;
     if (ok == 1) {
-      con.step<StepKind::bs_pass>(pass);
+      con.step<StepKind::exchange_sort_pass>(pass);
     } else {
-      con.step<StepKind::bs_sorted>(pass);
+      con.step<StepKind::exchange_sort_sorted>(pass);
     }
   } while (ok == 1);
   write_list(con, n, a);
@@ -101,9 +101,9 @@ void sort_by_minimum(Console& con) {
       }
     }
     if (k == i) {
-      con.step<StepKind::ms_in_place>(i, n - 1, min);
+      con.step<StepKind::minimum_sort_in_place>(i, n - 1, min);
     } else {
-      con.step<StepKind::ms_place>(i, n - 1, min, k);
+      con.step<StepKind::minimum_sort_place>(i, n - 1, min, k);
     }
     const Int16 aux = a[i];
     a[i] = a[k];

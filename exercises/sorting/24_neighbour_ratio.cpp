@@ -53,7 +53,7 @@ void neighbour_ratio(Console& con) {
     i = Single(0);
     while (n - 1 > i) {
       if (a[i] > a[i + 1]) {
-        con.step<StepKind::bs_swap>(i, a[i], i + 1, a[i + 1]);
+        con.step<StepKind::exchange_sort_swap>(i, a[i], i + 1, a[i + 1]);
         const Single aux = a[i];
         a[i] = a[i + 1];
         a[i + 1] = aux;
@@ -63,9 +63,9 @@ void neighbour_ratio(Console& con) {
     }
     pass += 1;
     if (ok == 1) {
-      con.step<StepKind::bs_pass>(pass);
+      con.step<StepKind::exchange_sort_pass>(pass);
     } else {
-      con.step<StepKind::bs_sorted>(pass);
+      con.step<StepKind::exchange_sort_sorted>(pass);
     }
   } while (ok == 1);
 
@@ -75,16 +75,16 @@ void neighbour_ratio(Console& con) {
   // the run first), so storing the first quotient before the scan as well would change nothing.
   Single r = Single(0);
   i = Single(0);
-  if (!(n - 1 > i)) con.step<StepKind::nr_no_pair>();
+  if (!(n - 1 > i)) con.step<StepKind::neighbour_ratio_no_pair>();
   while (n - 1 > i) {
-    con.step<StepKind::nr_divide>(i, a[i], i + 1, a[i + 1]);
+    con.step<StepKind::neighbour_ratio_divide>(i, a[i], i + 1, a[i + 1]);
     const Ext quotient = a[i] / a[i + 1];
     if (quotient != 0) {
       // Shown before its store, which may be the overflow.
-      con.step<StepKind::nr_kept>(exactly(quotient), quotient);
+      con.step<StepKind::neighbour_ratio_kept>(exactly(quotient), quotient);
       r = store(quotient);
     } else {
-      con.step<StepKind::nr_zero_quotient>(r);
+      con.step<StepKind::neighbour_ratio_zero_quotient>(r);
     }
     i = store(i + 1);
   }

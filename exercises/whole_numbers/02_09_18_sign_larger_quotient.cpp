@@ -39,10 +39,10 @@ void quotient_and_remainder(Console& con) {
   Int16 b;
   ask(con, "a=", a);
   ask(con, "b=", b);
-  con.step<StepKind::qr_divide>(a, b);
+  con.step<StepKind::quotient_divide>(a, b);
   const Int16 r = a % b;
   const Int16 c = a / b;
-  con.step<StepKind::qr_result>(a, factor(b), factor(c), factor(r), c, r);
+  con.step<StepKind::quotient_result>(a, factor(b), factor(c), factor(r), c, r);
   // Nothing separates the value of r from "c=": 7 and 2 give r=1c=3.
   con.write("r=");
   con.write(r);

@@ -28,8 +28,8 @@ bool greater(Console& con, Named x, Named y) {
 // 100*x + 10*y + z in 16 bits, the number that the leaf of the tree makes.
 Int16 arranged(Console& con, Named x, Named y, Named z) {
   const Int16 n = Int16(100) * x.value + Int16(10) * y.value + z.value;
-  con.step<StepKind::ld_largest>(x.name, y.name, z.name, factor(x.value), factor(y.value),
-                                 factor(z.value), n);
+  con.step<StepKind::largest_digits_largest>(x.name, y.name, z.name, factor(x.value),
+                                             factor(y.value), factor(z.value), n);
   // Only the sum can leave the 16 bits: the hundreds are at most 327 in magnitude.
   if (con.observed()) {
     tell_wrap(con, "n",
@@ -47,13 +47,13 @@ void largest_from_digits(Console& con) {
   Int16 n;
   ask(con, "nr=", n);
   const Int16 c = n % 10;
-  con.step<StepKind::ld_units>(n, c, n / 10);
+  con.step<StepKind::largest_digits_units>(n, c, n / 10);
   n = n / 10;
   const Int16 b = n % 10;
-  con.step<StepKind::ld_tens>(n, b, n / 10);
+  con.step<StepKind::largest_digits_tens>(n, b, n / 10);
   n = n / 10;
   const Int16 a = n;
-  con.step<StepKind::ld_hundreds>(a);
+  con.step<StepKind::largest_digits_hundreds>(a);
   const Named A{"a", a};
   const Named B{"b", b};
   const Named C{"c", c};

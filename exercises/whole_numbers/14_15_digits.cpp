@@ -13,21 +13,21 @@ void number_from_digits(Console& con) {
   ask(con, "n=", n);
   Int32 m = 0;
   Int16 i = 1;
-  con.step<StepKind::nd_start>();
+  con.step<StepKind::number_digits_start>();
   // For a count of 32767 the position after the last one wraps to -32768, which would pass the
   // test forever: the loop ends there instead, after 32767 digits.
   do {
     ask(con, "a=", a);
     const Int32 before = m;
     m = m * 10 + a;
-    con.step<StepKind::nd_digit>(before, factor(a), m);
+    con.step<StepKind::number_digits_digit>(before, factor(a), m);
     if (con.observed()) tell_wrap(con, "m · 10 + a", wide(before) * 10 + a.value(), m);
     i = i + 1;
   } while (i <= n && i > 0);
   if (i > 0) {
-    con.step<StepKind::nd_done>(i, n);
+    con.step<StepKind::number_digits_done>(i, n);
   } else {
-    con.step<StepKind::nd_limit>();
+    con.step<StepKind::number_digits_limit>();
   }
   con.write("nr=");
   con.write(m);
@@ -43,9 +43,9 @@ void count_digits(Console& con) {
     const Int32 before = n;
     n = n / 10;
     k = k + 1;
-    con.step<StepKind::cd_pass>(before, n, k);
+    con.step<StepKind::count_digits_pass>(before, n, k);
   } while (n > 0);
-  con.step<StepKind::cd_done>(n, k);
+  con.step<StepKind::count_digits_done>(n, k);
   con.write("k=");
   con.write(k);
 }

@@ -15,7 +15,7 @@ void write_pair(Console& con, Single i, Single j) {
   if (con.observed()) {
     const Ext ii = Ext(i) * i;
     const Ext jj = Ext(j) * j;
-    con.step<StepKind::sq_pair>(i, j, exactly(ii), exactly(jj), exactly(ii + jj));
+    con.step<StepKind::two_squares_pair>(i, j, exactly(ii), exactly(jj), exactly(ii + jj));
   }
   con.write("i=");
   con.write(i);
@@ -64,10 +64,10 @@ void write_square_pairs(Console& con, Single n) {
   while (Ext(m) >= kCountable) {
     const Single before = m;
     m = store(Ext(m) / 4);
-    con.step<StepKind::sq_quarter>(exactly(before), exactly(m));
+    con.step<StepKind::two_squares_quarter>(exactly(before), exactly(m));
     scale = scale * 2;
   }
-  con.step<StepKind::sq_search>(m, Ext(m) / 2);
+  con.step<StepKind::two_squares_search>(m, Ext(m) / 2);
   search_square_pairs(con, m, scale);
 }
 
