@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "numbers/exact_powers_of_ten.h"
 #include "numbers/ext80/ext80.h"
 #include "numbers/faults.h"
 #include "numbers/integers.h"
@@ -116,8 +117,8 @@ class Ext {
   detail::check(flags);
   return r;
 }
-// x / 10^k for k from 1 to 27, by the exact powers of ten.
-[[gnu::always_inline]] inline Ext divide_by_exact_power_of_ten(Ext x, int k) {
+// x / 10^k, by the exact power of ten and its reciprocal.
+[[gnu::always_inline]] inline Ext divide_by_exact_power_of_ten(Ext x, ExactPowerOfTen k) {
   unsigned flags = 0;
   const Ext r(ext80::divide_by_exact_power_of_ten(x.software(), k, flags));
   detail::check(flags);

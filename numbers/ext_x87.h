@@ -5,12 +5,15 @@
 // the only file of the program that spells `long double`.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
 
+#include "numbers/exact_powers_of_ten.h"
 #include "numbers/faults.h"
 #include "numbers/integers.h"
 #include "numbers/single.h"
@@ -146,22 +149,19 @@ inline Ext operator/(Ext x, Ext y) {
     return Ext(result);
   return detail::checked_quotient(result, x, y);
 }
-// x / 10^k for k from 1 to 27, by the exact powers of ten. The quotient is never a fault: a
-// finite x gives a finite quotient no larger than x, and an infinity or a NaN gives itself
-// without one, so the unit's result is taken as it is.
-inline Ext divide_by_exact_power_of_ten(Ext x, int k) {
+// x / 10^k, by the exact power of ten. The quotient is never a fault: a finite x gives a finite
+// quotient no larger than x, and an infinity or a NaN gives itself without one, so the unit's
+// result is taken as it is.
+inline Ext divide_by_exact_power_of_ten(Ext x, ExactPowerOfTen k) {
   static constexpr auto kPowers = [] {
-    struct Table {
-      long double of[28];
-    } t{};
-    long double power = 1.0L;
-    for (long double& entry : t.of) {
-      entry = power;
-      power *= 10.0L;  // exact up to 10^27
-    }
-    return t;
+    std::array<long double, kExactPowersOfTen.size()> table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+      table[i] =
+          Ext::from_bits(kExactPowersOfTen[i].sign_exponent, kExactPowersOfTen[i].significand)
+              .hardware();
+    return table;
   }();
-  return Ext(x.hardware() / kPowers.of[k]);
+  return Ext(x.hardware() / kPowers[static_cast<std::size_t>(k.exponent())]);
 }
 // A division by a whole number other than zero, such as the 2 of a mean, is never a fault: the
 // quotient is no larger than x, and neither 0 / 0 nor an infinity over an infinity can arise.

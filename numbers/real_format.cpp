@@ -48,9 +48,9 @@ Digits scale(Ext a) {
   // log10(2), so the estimate is never too high for a >= 1.
   Digits digits{a, (e2 * 2466) / 8192};
   if (digits.d > 0) {
-    digits.m = a / detail::power_of_ten(digits.d);
+    digits.m = detail::divide_by_power_of_ten(a, static_cast<std::uint32_t>(digits.d));
   } else if (digits.d < 0) {
-    digits.m = a * detail::power_of_ten(-digits.d);
+    digits.m = a * detail::power_of_ten(static_cast<std::uint32_t>(-digits.d));
   }
   if (digits.m < 1) {
     digits.m = digits.m * 10;
@@ -71,7 +71,7 @@ void round_last_digit(Digits& digits, bool fixed) {
   const std::int32_t k = fixed ? digits.d + kPrecision : kPrecision;
   digits.m = digits.m + Ext::from_double(kRounding[static_cast<std::size_t>(k)]);
   if (digits.m >= 10) {
-    digits.m = digits.m / 10;
+    digits.m = divide_by_exact_power_of_ten(digits.m, ExactPowerOfTen(1));
     digits.d = digits.d + 1;
   }
 }

@@ -28,7 +28,8 @@
 //   - `store(x)`: the rounding store into a single real, to nearest, ties to even, subnormal or
 //     zero for values too small; a rounded magnitude beyond the largest single real is the
 //     overflow; a quiet NaN is stored with its sign and the leading bits of its payload.
-//   - `divide_by_exact_power_of_ten(x, k)`, k from 1 to 27: x / 10^k, as `/` gives it.
+//   - `divide_by_exact_power_of_ten(x, k)`, for an `ExactPowerOfTen` k (1 to 27, the only ones
+//     it can hold; exact_powers_of_ten.h): x / 10^k, as `/` gives it.
 //   - `round_to_double(x)`: rounded to a double real and widened back; beyond the double range,
 //     the overflow.
 //   - `sqrt(x)`: rounded to extended precision; below zero (but not -0), the invalid operation.

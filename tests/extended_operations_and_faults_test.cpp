@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "numbers/exact_powers_of_ten.h"
 #include "numbers/power_of_ten.h"
 #include "numbers/reals.h"
 #include "session.h"
@@ -222,10 +223,10 @@ std::vector<Ext> extended_edges() {
           Ext::from_bits(0x7FFF, 0xA000000000000000U)};
 }
 
-// The reader's division by an exact power of ten is the division by that power, bit for bit and
-// fault for fault, for every power from 10 to 10^27 and dividends of every exponent field:
-// quotients that round either way, that become subnormal or zero, and a zero, a subnormal, a
-// pseudo-denormal, the infinities and the NaNs as dividends.
+// The division by an exact power of ten is the division by that power, bit for bit and fault for
+// fault, for every power from 10 to 10^27 and dividends of every exponent field: quotients that
+// round either way, that become subnormal or zero, and a zero, a subnormal, a pseudo-denormal,
+// the infinities and the NaNs as dividends.
 TEST(ExactPowersOfTen, DivisionAgreesWithTheQuotient) {
   std::vector<Ext> dividends = extended_edges();
   std::uint64_t state = 0x9E3779B97F4A7C15U;
@@ -242,14 +243,28 @@ TEST(ExactPowersOfTen, DivisionAgreesWithTheQuotient) {
   for (std::uint64_t whole = 1; whole < (std::uint64_t{1} << 50); whole = whole * 3 + 1) {
     dividends.push_back(Ext::from_whole(whole));
   }
-  for (int k = 1; k <= detail::kLargestExactPowerOfTen; ++k) {
-    const Ext power = detail::kExactPowersOfTen[static_cast<std::size_t>(k)];
+  for (int exponent = 1; exponent <= kLargestExactPowerOfTen; ++exponent) {
+    const ExactPowerOfTen k = ExactPowerOfTen::of(exponent).value();
+    const Ext power = detail::power_of_ten(static_cast<std::uint32_t>(exponent));
     for (const Ext v : dividends) {
       ASSERT_EQ(outcome_of([&] { return divide_by_exact_power_of_ten(v, k); }),
                 outcome_of([&] { return v / power; }))
-          << std::hex << v.sign_exponent() << ":" << v.significand() << " / 10^" << std::dec << k;
+          << std::hex << v.sign_exponent() << ":" << v.significand() << " / 10^" << std::dec
+          << exponent;
     }
   }
+}
+
+// Only the exponents of the exact powers make a divisor: 10^0, 10^28 and beyond, and negative
+// exponents do not, so no exponent reads outside the tables of powers.
+TEST(ExactPowersOfTen, OnlyTheExponentsOneToTwentySevenMakeADivisor) {
+  for (const std::int64_t k :
+       {std::int64_t{1}, std::int64_t{2}, std::int64_t{26}, std::int64_t{27}})
+    EXPECT_EQ(ExactPowerOfTen::of(k).value().exponent(), k);
+  for (const std::int64_t k : {std::int64_t{0}, std::int64_t{28}, std::int64_t{-1},
+                               std::int64_t{-27}, std::int64_t{4294967297}, INT64_MIN, INT64_MAX})
+    EXPECT_FALSE(ExactPowerOfTen::of(k).has_value()) << k;
+  static_assert(ExactPowerOfTen(1).exponent() == 1 && ExactPowerOfTen(27).exponent() == 27);
 }
 
 // A division by a whole number is the division by its widened value, bit for bit and fault for

@@ -3,7 +3,6 @@
 // gives (the differential check compares everything else against the unit itself on x86).
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -171,7 +170,7 @@ TEST(SoftExtended, WideProductByHalves) {
 // The three divisions of 128 bits by a 64-bit significand (long division in 32-bit digits, the
 // one that the processor may have, and the division by a reciprocal for the powers of ten)
 // against the compiler's 128-bit division: the largest and smallest dividends for divisors at
-// the edges and for every power of five of the table, then pseudo-random ones.
+// the edges and for every exact power of ten, then pseudo-random ones.
 TEST(SoftExtended, DivisionOfTheSignificands) {
   const auto check = [](std::uint64_t hi, std::uint64_t lo, std::uint64_t d) {
     const detail::U128 n = (detail::U128{hi} << 64) | lo;
@@ -189,15 +188,8 @@ TEST(SoftExtended, DivisionOfTheSignificands) {
   std::vector<std::uint64_t> divisors = {0x8000000000000000U, 0x8000000000000001U,
                                          0xC000000000000000U, 0xFFFFFFFF00000000U,
                                          0xFFFFFFFFFFFFFFFFU};
-  int powers = 0;
-  for (const detail::PowerOfFive& five : detail::kPowersOfFive.by_length) {
-    if (five.odd == 0) continue;
-    const std::uint64_t d = five.odd << std::countl_zero(five.odd);
-    EXPECT_EQ(five.reciprocal, detail::reciprocal_of(d));
-    divisors.push_back(d);
-    ++powers;
-  }
-  EXPECT_EQ(powers, 27);
+  for (const detail::PowerOfTenDivisor& power : detail::kPowerOfTenDivisors)
+    divisors.push_back(power.value.significand);
   std::uint64_t state = 0x9E3779B97F4A7C15U;
   const auto next = [&] {
     state = state * 6364136223846793005U + 1442695040888963407U;

@@ -25,7 +25,7 @@ Extended make(bool negative, std::int32_t exponent, std::uint64_t significand) {
 const std::vector<Extended>& powers_of_ten() {
   static const std::vector<Extended> table = [] {
     std::vector<Extended> t;
-    for (std::int32_t k = 0; k <= 4932; ++k) {
+    for (std::uint32_t k = 0; k <= 4932; ++k) {
       const Ext p = exercitii::detail::power_of_ten(k);
       const Extended power = {p.sign_exponent(), p.significand()};
       unsigned flags = 0;
