@@ -85,49 +85,77 @@ inline constexpr auto kPowerOfTenDivisors = [] {
   return table;
 }();
 
-// (hi * 2^64 + lo) / d and its remainder, for d with its top bit set, hi < d and `reciprocal`
-// that of d: the division by an invariant integer of Moller and Granlund, whose estimate of the
-// quotient is corrected at most twice.
-[[gnu::always_inline]] inline std::uint64_t divide_by_reciprocal(std::uint64_t hi, std::uint64_t lo,
-                                                                 std::uint64_t d,
+// The dividend of a division of two significands, hi * 2^64 + lo, placed over the divisor d (both
+// with their top bit set) so that the quotient has exactly 64 bits, the top one set: the
+// dividend's significand a above 64 zero bits when a < d, else a moved one place right, its last
+// bit then the top bit of the low word. Either way hi < d, so that the quotient fits in 64 bits,
+// and the low word is 0 or 2^63, which the division by a reciprocal relies on.
+class PlacedDividend {
+ public:
+  static constexpr PlacedDividend over(std::uint64_t a, std::uint64_t d) {
+    return a < d ? PlacedDividend(a, 0, false) : PlacedDividend(a >> 1, a << 63, true);
+  }
+  constexpr std::uint64_t hi() const { return hi_; }
+  constexpr std::uint64_t lo() const { return lo_; }
+  // Whether a was moved right, which raises the quotient's exponent by one.
+  constexpr bool moved() const { return moved_; }
+
+ private:
+  constexpr PlacedDividend(std::uint64_t hi, std::uint64_t lo, bool moved)
+      : hi_(hi), lo_(lo), moved_(moved) {}
+  std::uint64_t hi_;
+  std::uint64_t lo_;
+  bool moved_;
+};
+
+// n / d and its remainder, for d with its top bit set and `reciprocal` that of d: the division by
+// an invariant integer of Moller and Granlund, whose estimate of the quotient one correction
+// makes exact for a placed dividend.
+//
+// Why one correction suffices. Let b = 2^64 and n = hi * b + lo with hi < d and lo <= b/2, and let
+// v = reciprocal + b = floor((b^2 - 1) / d) and c = b^2 - d * v, from 1 to d. The products below
+// form X = v * hi + lo, the estimate q = floor(X / b) + 1 and r = n - q * d modulo b, with q0 =
+// X mod b. The true quotient Q = floor(n / d) is q or q - 1:
+//   n / d - X / b = (hi * c + lo * (b - d)) / (d * b) = t, and 0 <= t < 1, since with hi <= d - 1,
+//   c <= d and lo <= b/2, t < d / b + (b - d) / (2d), which is 1 at d = b/2 and at d = b and,
+//   convex in d, below 1 between them. So X / b <= n / d < X / b + 1.
+// And the test r > q0 tells the two apart. The exact n - q * d = d * (t + q0 / b - 1):
+//   - for q = Q it is the remainder, from 0 up, and below d * q0 / b <= q0 (t < 1): r <= q0, and
+//     nothing is corrected;
+//   - for q = Q + 1 it lies from -d to 0, so r = b + d * (t + q0 / b - 1), and r - q0 =
+//     (b - d) * (1 - q0 / b) + d * t > 0: the estimate is lowered by one and d added to r, which
+//     is then the remainder.
+// A second correction, for a remainder still at d or above, is what a low word of other bits can
+// need (n = 0x97C87A6E0D0913B3F9F2415DD3DC62BD over d = 0x9C40000000000000, 10^4's significand,
+// does); a placed dividend never does. The wraps of the 64-bit words lose nothing: every value
+// above is taken modulo b where the code takes it, and q = b, which wraps to 0, is Q + 1.
+[[gnu::always_inline]] inline std::uint64_t divide_by_reciprocal(PlacedDividend n, std::uint64_t d,
                                                                  std::uint64_t reciprocal,
                                                                  std::uint64_t& remainder) {
-  const Wide product = multiply_wide(reciprocal, hi);
+  const Wide product = multiply_wide(reciprocal, n.hi());
   // (q1, q0) = reciprocal * hi + (hi + 1) * 2^64 + lo, modulo 2^128; the sums wrap on purpose.
-  const std::uint64_t q0 = product.lo + lo;
-  std::uint64_t q1 = product.hi + hi + 1 + (q0 < product.lo ? 1U : 0U);
-  std::uint64_t r = lo - q1 * d;
-  // The first correction, as likely as not, by a mask of all ones or none rather than a branch.
+  const std::uint64_t q0 = product.lo + n.lo();
+  std::uint64_t q1 = product.hi + n.hi() + 1 + (q0 < product.lo ? 1U : 0U);
+  std::uint64_t r = n.lo() - q1 * d;
+  // The correction, as likely as not, by a mask of all ones or none rather than a branch.
   const std::uint64_t over = 0 - static_cast<std::uint64_t>(r > q0);
-  q1 += over;
-  r += d & over;
-  if (r >= d) [[unlikely]] {
-    q1 += 1;
-    r -= d;
-  }
-  remainder = r;
-  return q1;
+  remainder = r + (d & over);
+  return q1 + over;
 }
 
 // The quotient of two normal values' significands, rounded: `a` over the divisor whose
 // significand is `d` (its top bit set) and whose exponent, biased, is `d_exponent`.
-// `divide_128(hi, lo, remainder)` divides hi * 2^64 + lo by d, hi < d, as divide_by_significand
-// does. The dividend is placed so that the quotient has exactly 64 bits, the top one set; the
-// bit after them and the remainder decide the rounding.
-template <class Divide128>
+// `divide_placed(n, remainder)` divides the placed dividend n by d; the bit after the quotient's
+// 64 and the remainder decide the rounding.
+template <class DividePlaced>
 [[gnu::always_inline]] inline Extended divide_significands(bool sign, Unpacked ua,
                                                            std::int32_t d_exponent, std::uint64_t d,
-                                                           Divide128 divide_128, unsigned& flags) {
-  std::int32_t exponent = ua.exponent - d_exponent + kBias - 1;
-  std::uint64_t dividend_hi = ua.significand;
-  std::uint64_t dividend_lo = 0;
-  if (ua.significand >= d) {
-    dividend_lo = ua.significand << 63;
-    dividend_hi = ua.significand >> 1;
-    exponent += 1;
-  }
+                                                           DividePlaced divide_placed,
+                                                           unsigned& flags) {
+  const PlacedDividend n = PlacedDividend::over(ua.significand, d);
+  const std::int32_t exponent = ua.exponent - d_exponent + kBias - 1 + (n.moved() ? 1 : 0);
   std::uint64_t rest = 0;
-  const std::uint64_t quotient = divide_128(dividend_hi, dividend_lo, rest);
+  const std::uint64_t quotient = divide_placed(n, rest);
   // Twice the remainder against the divisor, without its 65th bit: rest < divisor, so
   // 2 * rest >= divisor exactly when rest >= divisor - rest. From there on the bits below the
   // quotient are the half and a sticky bit for a remainder above it; below it, a sticky bit for
@@ -167,8 +195,8 @@ template <class Divide128>
   const std::uint64_t d = ub.significand;
   return detail::divide_significands(
       sign, ua, ub.exponent, d,
-      [d](std::uint64_t hi, std::uint64_t lo, std::uint64_t& remainder) {
-        return detail::divide_by_significand(hi, lo, d, remainder);
+      [d](detail::PlacedDividend n, std::uint64_t& remainder) {
+        return detail::divide_by_significand(n.hi(), n.lo(), d, remainder);
       },
       flags);
 }
@@ -184,8 +212,8 @@ template <class Divide128>
   const std::uint64_t d = power.value.significand;
   return detail::divide_significands(
       sign_of(a), detail::unpack_normal(a), exponent_field(power.value), d,
-      [d, &power](std::uint64_t hi, std::uint64_t lo, std::uint64_t& remainder) {
-        return detail::divide_by_reciprocal(hi, lo, d, power.reciprocal, remainder);
+      [d, &power](detail::PlacedDividend n, std::uint64_t& remainder) {
+        return detail::divide_by_reciprocal(n, d, power.reciprocal, remainder);
       },
       flags);
 }
