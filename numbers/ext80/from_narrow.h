@@ -33,20 +33,36 @@ constexpr Extended widen(bool sign, std::uint32_t exponent, std::uint64_t fracti
               kIntegerBit | (fraction << (63 - fraction_bits)));
 }
 
+// A single's fields, read from its bits in this one place for every use of them: the widening
+// below, and the sums and products of two singles taken without widening them (add.h,
+// multiply.h).
+struct SingleBits {
+  std::uint32_t bits;
+
+  constexpr bool sign() const { return (bits >> 31) != 0; }
+  // The bits without the sign, ordered as the magnitudes.
+  constexpr std::uint32_t magnitude() const { return bits & 0x7FFFFFFFU; }
+  // The biased exponent field, 0 to 255, and the 23 bits of the fraction below the hidden one.
+  constexpr std::uint32_t exponent() const { return magnitude() >> 23; }
+  constexpr std::uint32_t fraction() const { return bits & 0x7FFFFFU; }
+  // A normal single: exponent fields 1 to 254. Its value is significand * 2^(exponent - 150),
+  // the 24-bit significand with the hidden bit set.
+  constexpr bool is_normal() const { return exponent() - 1U < 0xFEU; }
+  constexpr std::uint32_t significand() const { return fraction() | 0x800000U; }
+};
+
 }  // namespace detail
 
 [[gnu::always_inline]] constexpr Extended from_single_bits(std::uint32_t bits, unsigned& flags) {
-  const std::uint32_t exponent = (bits >> 23) & 0xFFU;
-  // A normal single, nearly every value widened: exponent fields 1 to 254, rebiased, and the
-  // fraction placed under the integer bit, with no other case to rule out first.
-  // The fraction shifted under the integer bit takes the exponent's lowest bit to the integer
-  // bit, which is set anyway, and the rest of the exponent and the sign out of the word.
-  if (exponent - 1U < 0xFEU) [[likely]] {
-    constexpr std::uint32_t kRebias = kBias - detail::kSingle.max_exponent;
-    return {static_cast<std::uint16_t>(((bits >> 16) & kSignBit) | (exponent + kRebias)),
-            kIntegerBit | (std::uint64_t{bits} << 40)};
+  const detail::SingleBits s{bits};
+  // A normal single, nearly every value widened: the exponent rebiased and the significand
+  // placed at the top, with no other case to rule out first.
+  if (s.is_normal()) [[likely]] {
+    constexpr std::int32_t kRebias = kBias - detail::kSingle.max_exponent;
+    return detail::pack(s.sign(), static_cast<std::int32_t>(s.exponent()) + kRebias,
+                        std::uint64_t{s.significand()} << 40);
   }
-  return detail::widen((bits >> 31) != 0, exponent, bits & 0x7FFFFFU, detail::kSingle, flags);
+  return detail::widen(s.sign(), s.exponent(), s.fraction(), detail::kSingle, flags);
 }
 
 constexpr Extended from_double_bits(std::uint64_t bits, unsigned& flags) {
