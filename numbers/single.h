@@ -36,8 +36,10 @@ class Single {
     return s;
   }
 
-  // The largest finite single real, (2 - 2^-23) * 2^127.
+  // The largest finite single real, (2 - 2^-23) * 2^127, and the smallest positive normal one,
+  // 2^-126.
   static constexpr Single largest() { return from_float(FLT_MAX); }
+  static constexpr Single smallest_normal() { return from_float(FLT_MIN); }
 
  private:
   float v_ = 0.0F;
