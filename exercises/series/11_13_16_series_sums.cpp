@@ -42,6 +42,16 @@ void tell_end(Console& con, Single i, Single n, Single last_i, std::int64_t take
   if (taken > 0) con.step<StepKind::series_total>(last_i, taken);
 }
 
+// The term of pass i of the sum of 1/(i*i), and of pass j of the sum of j/(a*k), a = j+1 and
+// k = j+2: each written once, for the loop's own pass and for the passes of a stretch, whose
+// number p is given as a whole number (below 2^23, so Single(p) is the counter itself).
+Ext reciprocal_square(Single i) {
+  return Ext(1) / (i * i);
+}
+Ext fraction_term(Single j, Single a, Single k) {
+  return j / (a * k);
+}
+
 }  // namespace
 
 // The sum of 1/(i*i) for i from 1 to the whole part of n.
@@ -55,12 +65,13 @@ void reciprocal_squares_sum(Console& con) {
   Single last_E;
   std::int64_t taken = 0;
   do {
-    const SteadyPasses skip = steady_passes(E, i, n, [](int t) { return Ext(1) / (Ext(t) * t); });
+    const SteadyPasses skip =
+        steady_passes(E, i, n, [](std::int32_t p) { return reciprocal_square(Single(p)); });
     if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E, taken);
     E = skip.E;
     i = store(i + skip.passes);
     last_E = E;
-    const Ext term = Ext(1) / (i * i);
+    const Ext term = reciprocal_square(i);
     E = store(term + E);
     con.step<StepKind::reciprocal_squares_pass>(i, exactly(term), E);
     last_i = i;
@@ -86,8 +97,9 @@ void fraction_series_sum(Console& con) {
   Single last_E;
   std::int64_t taken = 0;
   do {
-    const SteadyPasses skip =
-        steady_passes(E, i, n, [](int t) { return Ext(t) / (Ext(t + 1) * (t + 2)); });
+    const SteadyPasses skip = steady_passes(E, i, n, [](std::int32_t p) {
+      return fraction_term(Single(p), Single(p + 1), Single(p + 2));
+    });
     if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E, taken);
     E = skip.E;
     i = store(i + skip.passes);
@@ -98,7 +110,7 @@ void fraction_series_sum(Console& con) {
     i = store(i + 1);
     k = store(k + 1);
     last_E = E;
-    const Ext term = j / (a * k);
+    const Ext term = fraction_term(j, a, k);
     E = store(term + E);
     con.step<StepKind::fraction_series_pass>(j, a, k, exactly(term), E);
     j = store(j + 1);
