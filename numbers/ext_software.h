@@ -68,6 +68,11 @@ class Ext {
   constexpr bool is_zero() const { return ext80::is_zero(v_); }
   constexpr bool sign_bit() const { return ext80::sign_of(v_); }
 
+  // x + y, or x - y when `subtract` is set, and x * y of two single reals, as their widened
+  // values give them, but computed from the singles' bits (below).
+  static Ext add_singles(Single x, Single y, bool subtract);
+  static Ext multiply_singles(Single x, Single y);
+
   // The software value itself, for the operations below and the check that compares this
   // implementation with the other.
   constexpr explicit Ext(ext80::Extended v) : v_(v) {}
@@ -103,15 +108,13 @@ class Ext {
   detail::check(flags);
   return r;
 }
-// x + y and x - y of two single reals, as their widened values give them.
-[[gnu::always_inline]] inline Ext add_singles(Single x, Single y, bool subtract) {
+[[gnu::always_inline]] inline Ext Ext::add_singles(Single x, Single y, bool subtract) {
   unsigned flags = 0;
   const Ext r(ext80::add_single_bits(x.bits(), y.bits(), subtract, flags));
   detail::check(flags);
   return r;
 }
-// x * y of two single reals, as their widened values give it.
-[[gnu::always_inline]] inline Ext multiply_singles(Single x, Single y) {
+[[gnu::always_inline]] inline Ext Ext::multiply_singles(Single x, Single y) {
   unsigned flags = 0;
   const Ext r(ext80::multiply_single_bits(x.bits(), y.bits(), flags));
   detail::check(flags);

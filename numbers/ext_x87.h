@@ -56,6 +56,11 @@ class Ext {
     return std::signbit(v_);
   }
 
+  // x + y, or x - y when `subtract` is set, and x * y of two single reals: those of their
+  // widened values (below).
+  static Ext add_singles(Single x, Single y, bool subtract);
+  static Ext multiply_singles(Single x, Single y);
+
   // The hardware value itself, for the check that compares this implementation with the other.
   constexpr explicit Ext(long double v) : v_(v) {}
   constexpr long double hardware() const { return v_; }
@@ -118,13 +123,10 @@ inline Ext operator-(Ext x, Ext y) {
 inline Ext operator*(Ext x, Ext y) {
   return detail::checked(x.hardware() * y.hardware(), x, y);
 }
-// x + y and x - y of two single reals, as their widened values give them.
-inline Ext add_singles(Single x, Single y, bool subtract) {
+inline Ext Ext::add_singles(Single x, Single y, bool subtract) {
   return subtract ? Ext(x) - Ext(y) : Ext(x) + Ext(y);
 }
-
-// x * y of two single reals, as their widened values give it.
-inline Ext multiply_singles(Single x, Single y) {
+inline Ext Ext::multiply_singles(Single x, Single y) {
   return Ext(x) * Ext(y);
 }
 
