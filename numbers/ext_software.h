@@ -186,7 +186,7 @@ inline Ext sqrt(Ext x) {
   return r;
 }
 
-inline std::int32_t binary_exponent(Ext x) {
+inline std::optional<std::int32_t> binary_exponent(Ext x) {
   return ext80::binary_exponent(x.software());
 }
 

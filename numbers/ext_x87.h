@@ -233,7 +233,8 @@ inline Ext sqrt(Ext x) {
   return Ext(std::sqrt(x.hardware()));
 }
 
-inline std::int32_t binary_exponent(Ext x) {
+inline std::optional<std::int32_t> binary_exponent(Ext x) {
+  if (!x.is_finite() || x.is_zero()) return std::nullopt;
   int e = 0;
   std::frexp(x.hardware(), &e);
   return e - 1;

@@ -43,7 +43,8 @@ struct Digits {
 // ten too far when m comes out below 1. For a >= 1 the estimate can be one too low, which leaves m
 // at 10 or more (all values from 10 to just below 16 give d = 0); step 3 corrects that.
 Digits scale(Ext a) {
-  const std::int32_t e2 = binary_exponent(a);
+  // a is finite and not zero (format_real), so it has a binary exponent.
+  const std::int32_t e2 = binary_exponent(a).value();
   // 2466 = floor(8192 * log10(2)) (8192 * 0.30103 = 2466.04): 2466 / 8192 lies a little below
   // log10(2), so the estimate is never too high for a >= 1.
   Digits digits{a, (e2 * 2466) / 8192};

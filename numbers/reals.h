@@ -33,7 +33,8 @@
 //   - `round_to_double(x)`: rounded to a double real and widened back; beyond the double range,
 //     the overflow.
 //   - `sqrt(x)`: rounded to extended precision; below zero (but not -0), the invalid operation.
-//   - `binary_exponent(x)`: for a finite nonzero value, e with 2^e <= |x| < 2^(e+1).
+//   - `binary_exponent(x)`: for a finite nonzero value, e with 2^e <= |x| < 2^(e+1); nothing for a
+//     zero, an infinity or a NaN.
 //   - `finite_product(x, y)`, `finite_sum(x, y)`: the rounded result when it is finite, else
 //     nothing; no fault either way.
 //   - `to_int32(x)`, `to_int16(x)`: the truncation toward zero to 64 bits, of which they keep

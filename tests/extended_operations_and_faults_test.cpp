@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <ios>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -265,6 +266,34 @@ TEST(ExactPowersOfTen, OnlyTheExponentsOneToTwentySevenMakeADivisor) {
                                std::int64_t{-27}, std::int64_t{4294967297}, INT64_MIN, INT64_MAX})
     EXPECT_FALSE(ExactPowerOfTen::of(k).has_value()) << k;
   static_assert(ExactPowerOfTen(1).exponent() == 1 && ExactPowerOfTen(27).exponent() == 27);
+}
+
+// The binary exponent of every finite nonzero value, subnormals and a pseudo-denormal included,
+// and none for a zero, an infinity or a NaN, in either implementation.
+TEST(BinaryExponent, OfEveryFiniteNonzeroValueAndOfNothingElse) {
+  struct Case {
+    Ext value;
+    std::optional<std::int32_t> exponent;
+  };
+  const Case cases[] = {
+      {Ext(1), 0},
+      {Ext(-3), 1},
+      {Ext(Single::from_bits(0x3F7FFFFFU)), -1},  // just below 1
+      {Ext::from_bits(0x7FFE, 0xFFFFFFFFFFFFFFFFU), 16383},
+      {Ext::from_bits(0x0001, 0x8000000000000000U), -16382},
+      {Ext::from_bits(0x0000, 0x0000000000000001U), -16445},  // the smallest subnormal
+      {Ext::from_bits(0x8000, 0x4000000000000000U), -16383},
+      {Ext::from_bits(0x0000, 0x8000000000000000U), -16382},  // a pseudo-denormal
+      {Ext(0), std::nullopt},
+      {-Ext(0), std::nullopt},
+      {Ext::from_bits(0x7FFF, 0x8000000000000000U), std::nullopt},
+      {Ext::from_bits(0xFFFF, 0x8000000000000000U), std::nullopt},
+      {Ext::quiet_nan(), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(binary_exponent(c.value), c.exponent)
+        << std::hex << c.value.sign_exponent() << ":" << c.value.significand();
+  }
 }
 
 // A division by a whole number is the division by its widened value, bit for bit and fault for

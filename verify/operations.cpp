@@ -134,15 +134,14 @@ constexpr Operation widening(const char* name, Takes takes, Software software,
   return op;
 }
 
-// An operation that only `Ext` has: `F` gives its `Value` for two values of either `Ext`.
+// An operation that only `Ext` has: `F` gives its `Value` for two values of either `Ext`, or for
+// one and the raw operands.
 template <class F>
-constexpr Operation of_ext(const char* name, Takes takes, bool gives_extended, F,
-                           bool (*defined_on)(Extended, Extended) = nullptr) {
+constexpr Operation of_ext(const char* name, Takes takes, bool gives_extended, F) {
   Operation op{.name = name,
                .takes = takes,
                .level = Level::ext,
                .gives_extended = gives_extended,
-               .defined_on = defined_on,
                .software_ext = &ext_value<software::Ext, F>};
 #ifdef EXERCITII_HAS_X87_EXTENDED
   op.hardware_ext = &ext_value<x87::Ext, F>;
@@ -240,17 +239,6 @@ void compare_on_unit(Hardware a, Hardware b, Result& o, Compare compare) {
   }
 }
 #endif
-
-// The sum and the product that give nothing beyond the range serve the reading of digits: their
-// operands are finite.
-constexpr bool both_finite(Extended a, Extended b) {
-  return ext80::exponent_field(a) != ext80::kMaxExponent &&
-         ext80::exponent_field(b) != ext80::kMaxExponent;
-}
-// The binary exponent is asked of finite numbers other than zero.
-constexpr bool finite_and_not_zero(Extended a, Extended) {
-  return ext80::exponent_field(a) != ext80::kMaxExponent && !ext80::is_zero(a);
-}
 
 constexpr Operation kOperations[] = {
     bare(
@@ -384,21 +372,19 @@ constexpr Operation kOperations[] = {
            [](auto a, auto) { return number(static_cast<std::uint32_t>(to_int32(a).value())); }),
     of_ext("to_int16", Takes::one, false,
            [](auto a, auto) { return number(static_cast<std::uint16_t>(to_int16(a).value())); }),
-    of_ext(
-        "finite_sum", Takes::two, true, [](auto a, auto b) { return maybe(finite_sum(a, b)); },
-        both_finite),
-    of_ext(
-        "finite_product", Takes::two, true,
-        [](auto a, auto b) { return maybe(finite_product(a, b)); }, both_finite),
+    of_ext("finite_sum", Takes::two, true, [](auto a, auto b) { return maybe(finite_sum(a, b)); }),
+    of_ext("finite_product", Takes::two, true,
+           [](auto a, auto b) { return maybe(finite_product(a, b)); }),
     of_ext("classify", Takes::one, false,
            [](auto a, auto) {
              return number(unsigned{a.is_nan()} | unsigned{a.is_finite()} << 1 |
                            unsigned{a.is_zero()} << 2 | unsigned{a.sign_bit()} << 3);
            }),
-    of_ext(
-        "binary_exponent", Takes::one, false,
-        [](auto a, auto) { return number(static_cast<std::uint32_t>(binary_exponent(a))); },
-        finite_and_not_zero),
+    of_ext("binary_exponent", Takes::one, false,
+           [](auto a, auto) {
+             const std::optional<std::int32_t> e = binary_exponent(a);
+             return e ? number(static_cast<std::uint32_t>(*e)) : Value{0, 0, true};
+           }),
     // The shortcuts of the vocabulary. The sums and the product of two singles, which the
     // software format takes without widening them; the unit adds the widened singles.
     bare(
@@ -516,7 +502,7 @@ constexpr Operation kOperations[] = {
         [](auto a, Raw r) {
           using E = decltype(a);
           if (!positive_normal<E>(r.x())) return Value{0, 0, true};
-          const std::int32_t e = binary_exponent(E(r.x()));
+          const std::int32_t e = binary_exponent(E(r.x())).value();
           const E sum = E(r.x()) + E(r.n()) * power_of_two<E>(e - 23);
           if (sum < power_of_two<E>(e) || sum >= power_of_two<E>(e + 1)) return Value{0, 0, true};
           return number(store(sum).bits());
@@ -530,7 +516,7 @@ constexpr Operation kOperations[] = {
         [](auto a, Raw r) {
           using E = decltype(a);
           if (!positive_normal<E>(r.x()) || !positive_normal<E>(r.y())) return Value{0, 0, true};
-          const std::int32_t e = binary_exponent(E(r.x()));
+          const std::int32_t e = binary_exponent(E(r.x())).value();
           if (binary_exponent(E(r.y())) != e) return Value{0, 0, true};
           const E units = (E(r.y()) - E(r.x())) / power_of_two<E>(e - 23);
           return number(static_cast<std::uint32_t>(to_int32(units).value()));
@@ -562,10 +548,7 @@ std::span<const Operation> operations() {
 bool ext_compared(const Operation& op, const Operands& in) {
   if (is_widening(op)) return false;
   const int extended = extended_operands(op.takes);
-  if ((extended >= 1 && !ext_faults_agree(in.a)) || (extended == 2 && !ext_faults_agree(in.b))) {
-    return false;
-  }
-  return op.defined_on == nullptr || op.defined_on(in.a, in.b);
+  return (extended < 1 || ext_faults_agree(in.a)) && (extended < 2 || ext_faults_agree(in.b));
 }
 
 bool compared_on(const Operation& op, const Operands& in) {

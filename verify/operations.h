@@ -4,7 +4,7 @@
 // its result bits and fault flags, and by the fault that `Ext` throws for it where the two `Ext`
 // are to agree. An operation that only `Ext` has (the negation, the store, the conversions to 32
 // and 16 bits, the sums and products of the reader, the tests of a value) is compared by its
-// result and its fault, on the values where the two `Ext` are to agree and it is defined.
+// result and its fault, on the values where the two `Ext` are to agree, all of which it takes.
 //
 // Every shortcut of the vocabulary, a shorter way to the bits of a longer one, is a row too: the
 // sums and the product of two singles and the division by an exact power of ten as bare
@@ -52,9 +52,6 @@ struct Operation {
   Takes takes = Takes::one;
   Level level = Level::bare;
   bool gives_extended = true;  // whether the result is an extended value, which a chain can reuse
-  // Where an operation of `Ext` is defined, beyond the values that `ext_faults_agree` admits;
-  // none: wherever they are admitted.
-  bool (*defined_on)(Extended a, Extended b) = nullptr;
   // The bare operation in software, its flags in `out.flags`; none for an operation of `Ext`.
   void (*software)(const Operands& in, Result& out) = nullptr;
   // The operation of the software `Ext`: the fault it throws (`out.thrown`), and for an
