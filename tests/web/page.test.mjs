@@ -362,7 +362,7 @@ describe('the program in the page', () => {
 // in one run. The figures go to speed.txt beside the page; the bounds asserted here are only
 // those of a page gone wrong, as a loaded machine can make any run slow.
 describe('weight and load time', () => {
-  const MAX_BYTES = 375 * 1000;
+  const MAX_BYTES = 300 * 1000;
   const TURNS = 9;
   const previous = process.env.EXERCITII_PREVIOUS_PAGE;
   const previousName = process.env.EXERCITII_PREVIOUS_NAME || 'the previous page';
