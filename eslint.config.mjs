@@ -79,7 +79,7 @@ export default [
   },
   {
     // The page's assembly, run by node in the build.
-    files: ['web/build/*.mjs'],
+    files: ['web/tools/*.mjs'],
     languageOptions: { sourceType: 'module', globals: node },
   },
   {

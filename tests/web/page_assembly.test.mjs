@@ -1,4 +1,4 @@
-// How the page is put together (web/build/assemble.mjs), without a browser: a small shell with
+// How the page is put together (web/tools/assemble.mjs), without a browser: a small shell with
 // every kind of part, assembled by esbuild into one file whose scripts run in order with their
 // imports, whose WebAssembly inflates back to its bytes, whose notices stand in one comment, and
 // whose depfile names every file read; the same bytes from a second assembly; a broken part
@@ -14,7 +14,7 @@ import vm from 'node:vm';
 import zlib from 'node:zlib';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
-const assemble = path.join(root, 'web', 'build', 'assemble.mjs');
+const assemble = path.join(root, 'web', 'tools', 'assemble.mjs');
 const esbuild = ['/usr/bin/esbuild', '/usr/local/bin/esbuild'].find((f) => fs.existsSync(f));
 const builtPage = path.join(root, 'build', 'web', 'exercitii.html');
 
