@@ -43,6 +43,13 @@ constexpr std::optional<Single> units_above(Single x, std::int64_t k) {
   return Single::from_bits((binade << 23) | static_cast<std::uint32_t>(units));
 }
 
+// (2^(e+1) - x) / u, the units from x up to the next binade, 1 to 2^23. Nothing unless x is a
+// positive normal single.
+constexpr std::optional<std::int32_t> units_to_next_binade(Single x) {
+  if (detail::binade_of(x) == 0) return std::nullopt;
+  return static_cast<std::int32_t>(detail::kUnitsInABinade - detail::units_into_binade(x));
+}
+
 // (y - x) / u, the units of their binade from x up to y, negative for a y below x. Nothing unless
 // x and y are positive normal singles of one binade.
 constexpr std::optional<std::int32_t> units_between(Single x, Single y) {

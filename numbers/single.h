@@ -41,6 +41,10 @@ class Single {
   static constexpr Single largest() { return from_float(FLT_MAX); }
   static constexpr Single smallest_normal() { return from_float(FLT_MIN); }
 
+  // Whether two singles hold the same value bit for bit: unlike comparing their values, which a
+  // NaN faults, this is a test of the storage, and the two zeros differ.
+  friend constexpr bool identical(Single a, Single b) { return a.bits() == b.bits(); }
+
  private:
   float v_ = 0.0F;
 };

@@ -1,5 +1,6 @@
-// Whole numbers of units within one binade of the singles: the single k units above another, and
-// the units between two, each nothing outside the positive normal singles of one binade.
+// Whole numbers of units within one binade of the singles: the single k units above another, the
+// units from one to the next binade and the units between two, each nothing outside the positive
+// normal singles of one binade.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -85,7 +86,23 @@ TEST(BinadeUnits, UnitsBetweenTwoSinglesOfOneBinade) {
   }
 }
 
-// In every binade, the units between a single and the one k units above it are k.
+TEST(BinadeUnits, UnitsToTheNextBinade) {
+  const Between cases[] = {
+      {kOne, 0, 1 << 23},      {kOne + 1, 0, (1 << 23) - 1},
+      {kBelowTwo, 0, 1},       {kSmallestNormal, 0, 1 << 23},
+      {kLargest, 0, 1},  // the next binade would be 2^128
+      {0x00000000U, 0, kNone}, {0x007FFFFFU, 0, kNone},
+      {0xBF800000U, 0, kNone}, {0x7F800000U, 0, kNone},
+      {0x7FC00000U, 0, kNone},
+  };
+  for (const Between& c : cases) {
+    const std::optional<std::int32_t> units = units_to_next_binade(Single::from_bits(c.x));
+    EXPECT_EQ(units ? *units : std::int64_t{kNone}, c.expected) << std::hex << c.x;
+  }
+}
+
+// In every binade, the units between a single and the one k units above it are k, and k units
+// above it lie in the binade exactly while k is below the units to the next binade.
 TEST(BinadeUnits, UnitsBetweenUndoUnitsAbove) {
   for (std::uint32_t exponent = 1; exponent <= 254; ++exponent) {
     for (const std::uint32_t fraction : {0x000000U, 0x000001U, 0x400000U, 0x7FFFFEU, 0x7FFFFFU}) {
@@ -94,6 +111,9 @@ TEST(BinadeUnits, UnitsBetweenUndoUnitsAbove) {
         const std::optional<Single> y = units_above(x, k);
         const std::int64_t units = std::int64_t{fraction} + k;
         ASSERT_EQ(y.has_value(), units >= 0 && units < (1 << 23)) << exponent << " " << k;
+        if (k >= 0) {
+          EXPECT_EQ(y.has_value(), k < units_to_next_binade(x).value());
+        }
         if (y) {
           EXPECT_EQ(units_between(x, *y), k);
         }

@@ -107,6 +107,19 @@ TEST(SingleComparisons, AgreeWithTheWidenedValues) {
   EXPECT_TRUE(invalid([&] { return one >= nan; }));
 }
 
+// Two singles are identical when their storage is: the zeros differ, though they compare equal,
+// and a NaN is identical to itself without the fault that comparing it is.
+TEST(SingleComparisons, IdenticalIsTheStorageNotTheValue) {
+  const Single zero;
+  const Single minus_zero = Single::from_bits(0x80000000U);
+  const Single nan = store(Ext::quiet_nan());
+  EXPECT_TRUE(zero == minus_zero);
+  EXPECT_FALSE(identical(zero, minus_zero));
+  EXPECT_TRUE(identical(nan, nan));
+  EXPECT_TRUE(identical(Single(3), store(Ext(1) + 2)));
+  EXPECT_FALSE(identical(Single(3), Single::from_bits(Single(3).bits() + 1)));
+}
+
 // What an operation of `Ext` gave: its encoding, or the fault it threw.
 struct Outcome {
   std::uint16_t sign_exponent = 0;

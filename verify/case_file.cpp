@@ -17,6 +17,7 @@ int raw_bytes(Takes takes) {
   switch (takes) {
     case Takes::int32_bits:
     case Takes::single_bits:
+    case Takes::one_single:
       return 4;
     default:
       return 8;

@@ -298,6 +298,8 @@ std::uint64_t Generator::raw(Takes takes) {
       return Raw::of(0, whole_number(single())).bits;
     case Takes::one_and_exponent:
       return Raw::of(0, 1 + static_cast<std::uint32_t>(random() % kLargestExactPowerOfTen)).bits;
+    case Takes::one_single:
+      return single();
     case Takes::int32_bits:
       return (random() & 1) != 0
                  ? r
@@ -473,6 +475,8 @@ const std::vector<std::uint64_t>& edge_raw(Takes takes) {
       all.push_back(Raw::of(0, k).bits);
     return all;
   }();
+  static const std::vector<std::uint64_t> lone_singles(shortcut_singles.begin(),
+                                                       shortcut_singles.end());
   static const std::vector<std::uint64_t> none;
   switch (takes) {
     case Takes::int32_bits:
@@ -489,6 +493,8 @@ const std::vector<std::uint64_t>& edge_raw(Takes takes) {
       return whole_numbers;
     case Takes::one_and_exponent:
       return exponents;
+    case Takes::one_single:
+      return lone_singles;
     default:
       return none;
   }

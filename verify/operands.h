@@ -13,7 +13,7 @@ using ext80::Extended;
 
 // What an operation takes: one or two extended operands; the source bits of a widening; or, for
 // the shortcuts of the vocabulary, two singles, a single and a whole number, an extended operand
-// and a whole number, or an extended operand and the exponent of a power of ten.
+// and a whole number, an extended operand and the exponent of a power of ten, or one single.
 enum class Takes : std::uint8_t {
   one,
   two,
@@ -24,6 +24,7 @@ enum class Takes : std::uint8_t {
   single_and_int,
   one_and_int,
   one_and_exponent,
+  one_single,
 };
 
 // How many extended operands an operation takes: `a`, and `b` for a binary one.

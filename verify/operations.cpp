@@ -491,8 +491,8 @@ constexpr Operation kOperations[] = {
           return comparisons([&](auto compare) { return compare(E(r.x()), E(r.y())); });
         }),
     // The units of a binade, from the bits, and the long way: x + k * u, u = 2^(e - 23), for
-    // x in [2^e, 2^(e+1)), exact for every k of 32 bits, kept when it stays in the binade; and
-    // (y - x) / u for y in the binade of x.
+    // x in [2^e, 2^(e+1)), exact for every k of 32 bits, kept when it stays in the binade;
+    // (2^(e+1) - x) / u; and (y - x) / u for y in the binade of x.
     shortcut(
         "units_above", Takes::single_and_int, false,
         [](auto, Raw r) {
@@ -506,6 +506,19 @@ constexpr Operation kOperations[] = {
           const E sum = E(r.x()) + E(r.n()) * power_of_two<E>(e - 23);
           if (sum < power_of_two<E>(e) || sum >= power_of_two<E>(e + 1)) return Value{0, 0, true};
           return number(store(sum).bits());
+        }),
+    shortcut(
+        "units_to_next_binade", Takes::one_single, false,
+        [](auto, Raw r) {
+          const std::optional<std::int32_t> units = units_to_next_binade(r.x());
+          return units ? number(static_cast<std::uint32_t>(*units)) : Value{0, 0, true};
+        },
+        [](auto a, Raw r) {
+          using E = decltype(a);
+          if (!positive_normal<E>(r.x())) return Value{0, 0, true};
+          const std::int32_t e = binary_exponent(E(r.x())).value();
+          const E units = (power_of_two<E>(e + 1) - E(r.x())) / power_of_two<E>(e - 23);
+          return number(static_cast<std::uint32_t>(to_int32(units).value()));
         }),
     shortcut(
         "units_between", Takes::two_singles, false,

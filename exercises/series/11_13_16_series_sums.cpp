@@ -43,12 +43,16 @@ void tell_end(Console& con, Single i, Single n, Single last_i, std::int64_t take
 }
 
 // The term of pass i of the sum of 1/(i*i), and of pass j of the sum of j/(a*k), a = j+1 and
-// k = j+2: each written once, for the loop's own pass and for the passes of a stretch, whose
-// number p is given as a whole number (below 2^23, so Single(p) is the counter itself).
-Ext reciprocal_square(Single i) {
+// k = j+2: each written once, for the loop's own pass on its counters, single reals, and for the
+// passes of a stretch on the pass's number p widened (below 2^23, so Ext(p) is the counter's
+// value itself). Either way the product is that of the widened values (reals.h). In line, as the
+// loop spelt them: a call would hand the x87 unit's values over through memory.
+template <class Real>
+[[gnu::always_inline]] inline Ext reciprocal_square(Real i) {
   return Ext(1) / (i * i);
 }
-Ext fraction_term(Single j, Single a, Single k) {
+template <class Real>
+[[gnu::always_inline]] inline Ext fraction_term(Real j, Real a, Real k) {
   return j / (a * k);
 }
 
@@ -66,7 +70,7 @@ void reciprocal_squares_sum(Console& con) {
   std::int64_t taken = 0;
   do {
     const SteadyPasses skip =
-        steady_passes(E, i, n, [](std::int32_t p) { return reciprocal_square(Single(p)); });
+        steady_passes(E, i, n, [](std::int32_t p) { return reciprocal_square(Ext(p)); });
     if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E, taken);
     E = skip.E;
     i = store(i + skip.passes);
@@ -97,9 +101,8 @@ void fraction_series_sum(Console& con) {
   Single last_E;
   std::int64_t taken = 0;
   do {
-    const SteadyPasses skip = steady_passes(E, i, n, [](std::int32_t p) {
-      return fraction_term(Single(p), Single(p + 1), Single(p + 2));
-    });
+    const SteadyPasses skip = steady_passes(
+        E, i, n, [](std::int32_t p) { return fraction_term(Ext(p), Ext(p + 1), Ext(p + 2)); });
     if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E, taken);
     E = skip.E;
     i = store(i + skip.passes);

@@ -78,10 +78,10 @@ SteadyPasses steady_passes(Single E, Single i, Single n, Term term) {
   const Ext term_first = term(first);
   const Single next = store(term_first + E);
   const auto adds_D = [](Ext t, Ext sum, Single sum_plus_D) {
-    return store(t + sum) == sum_plus_D;
+    return identical(store(t + sum), sum_plus_D);
   };
   const Ext wide_E = E;
-  if (next == E) return none;
+  if (identical(next, E)) return none;
   const Ext term_second = term(first + 1);
   if (!adds_D(term_second, wide_E, next)) return none;
   // Sums in the binade of E, 2^e to 2^(e+1), counted in units of u = 2^(e-23), the spacing of the
@@ -91,7 +91,8 @@ SteadyPasses steady_passes(Single E, Single i, Single n, Term term) {
   if (!units_of_D || *units_of_D <= 0) return none;
   const std::int64_t dm = *units_of_D;
   // E + s * D + 2u below 2^(e+1).
-  const auto in_binade = [&](std::int32_t s) { return units_above(E, s * dm + 2).has_value(); };
+  const std::int64_t room = units_to_next_binade(E).value();
+  const auto in_binade = [&](std::int32_t s) { return s * dm + 2 < room; };
   if (!in_binade(2)) return none;
   const Ext D = next - wide_E;
   // The passes that may be taken, besides the loop's own that follows them: the whole part of
