@@ -4,7 +4,6 @@
 // and counts one down), each product rounded on its own.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "numbers/exact_powers_of_ten.h"
