@@ -31,7 +31,7 @@ const withPage = shared.withPage;
 register(pageScenarios, chromiumScenarios(shared));
 
 // What the page says about the runs so far.
-const history = (page) => page.evaluate(() => ExercitiiPage.history.slice());
+const history = (page) => page.evaluate(() => ExercitiiPage.outcomes.slice());
 const windowCount = (page) => page.locator('.console-window').count();
 
 describe('served page', () => {
@@ -342,7 +342,7 @@ describe('the program in the page', () => {
     const { context, page, errors } = await pageWithout(['DecompressionStream']);
     try {
       await page.goto(pageUrl);
-      await page.waitForFunction(() => ExercitiiPage.history.length > 0);
+      await page.waitForFunction(() => ExercitiiPage.outcomes.length > 0);
       assert.deepEqual(await history(page), [{ run: 1, ending: 'stopped', status: null }]);
       assert.equal(await windowCount(page), 0);
       assert.equal(

@@ -29,7 +29,7 @@ const title = decodeURIComponent(new URL(`file://${pagePath}`).pathname);
 const fileName = path.basename(pagePath);
 
 // What the page says about the runs so far.
-const history = (page) => page.evaluate(() => ExercitiiPage.history.slice());
+const history = (page) => page.evaluate(() => ExercitiiPage.outcomes.slice());
 const windowCount = (page) =>
   page.evaluate(() => document.querySelectorAll('.console-window').length);
 const textOf = (page, selector) =>

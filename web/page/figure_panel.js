@@ -5,6 +5,7 @@
 import TEXTS from './texts.js';
 import { names } from './contract.js';
 import * as Figures from './figures/index.js';
+import { EVENTS } from './names.js';
 
 const KIND = names('event_kinds', 'prompt', 'value_read', 'read_failed');
 
@@ -49,14 +50,14 @@ export default (() => {
     else requestAnimationFrame(draw);
   }
 
-  document.addEventListener('exercitii:run-start', (e) => {
+  document.addEventListener(EVENTS.runStart, (e) => {
     run = e.detail.run;
     events = [];
     omitted = 0;
     restUntil = 0;
     draw();
   });
-  document.addEventListener('exercitii:console-events', (e) => {
+  document.addEventListener(EVENTS.consoleEvents, (e) => {
     if (e.detail.run !== run) return;
     for (const event of e.detail.events) {
       if (

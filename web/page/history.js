@@ -10,6 +10,7 @@
 // the empty ones at the end.
 import TEXTS from './texts.js';
 import { fragmentOf } from './answers.js';
+import { EVENTS } from './names.js';
 
 // 50 runs of at most 25 rows of 80 columns each, and their answers, are well within the few
 // megabytes of local storage that a browser gives a page.
@@ -233,7 +234,7 @@ export default (() => {
     render();
   });
 
-  document.addEventListener('exercitii:run-over', (e) => add(e.detail));
+  document.addEventListener(EVENTS.runOver, (e) => add(e.detail));
   // Another page of the same folder, such as a second tab, changed the history.
   window.addEventListener('storage', (e) => {
     if (e.key !== STORAGE_KEY) return;
@@ -243,7 +244,7 @@ export default (() => {
 
   // The runs kept from before are drawn once the first window has appeared, not while the page
   // starts.
-  document.addEventListener('exercitii:window-shown', () => setTimeout(render, 0), { once: true });
+  document.addEventListener(EVENTS.windowShown, () => setTimeout(render, 0), { once: true });
 
   return {
     // For the page's tests: the runs kept, oldest first, and the text that "Salvează" saves.

@@ -6,6 +6,7 @@
 // The lines are the program's: the menu that the first run writes, up to its prompt.
 import TEXTS from './texts.js';
 import { names } from './contract.js';
+import { EVENTS } from './names.js';
 
 const KIND = names('event_kinds', 'value_read', 'read_failed');
 
@@ -67,21 +68,21 @@ export default (() => {
   // The run that the buttons type into, and whether it has read its choice.
   let run = null;
   let chosen = false;
-  document.addEventListener('exercitii:run-start', (e) => {
+  document.addEventListener(EVENTS.runStart, (e) => {
     run = e.detail.run;
     chosen = false;
     enable(true);
   });
-  document.addEventListener('exercitii:output', (e) => take(e.detail.bytes));
-  document.addEventListener('exercitii:window-shown', () => setTimeout(build, 0), { once: true });
-  document.addEventListener('exercitii:console-events', (e) => {
+  document.addEventListener(EVENTS.output, (e) => take(e.detail.bytes));
+  document.addEventListener(EVENTS.windowShown, () => setTimeout(build, 0), { once: true });
+  document.addEventListener(EVENTS.consoleEvents, (e) => {
     if (e.detail.run !== run || chosen) return;
     if (e.detail.events.some((ev) => ev.kind === KIND.value_read || ev.kind === KIND.read_failed)) {
       chosen = true;
       enable(false);
     }
   });
-  document.addEventListener('exercitii:run-over', (e) => {
+  document.addEventListener(EVENTS.runOver, (e) => {
     if (e.detail.run === run) enable(true);
   });
 
