@@ -72,6 +72,9 @@ inline constexpr std::array<Choice, 25> kChoices = {{
 
 #undef EXERCITII_CHOICE
 
+// The prompt after the menu, before the choice is read.
+inline constexpr std::string_view kChoicePrompt = "Ce doriti?=";
+
 namespace detail {
 
 // Whether `c.line` is empty or ends with the choice's number in parentheses, as "...(17)".

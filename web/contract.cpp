@@ -1,0 +1,102 @@
+#include "web/contract.h"
+
+#include <array>
+#include <cstddef>
+
+#include "console/events.h"
+#include "console/steps.h"
+#include "menu/choices.h"
+#include "menu/menu.h"
+#include "web/screen.h"
+#include "web/window.h"
+
+namespace exercitii::web {
+
+std::string json_string(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (byte < 0x20) {
+      constexpr std::string_view kHex = "0123456789abcdef";
+      quoted += "\\u00";
+      quoted += kHex[byte >> 4U];
+      quoted += kHex[byte & 0xFU];
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + '"';
+}
+
+namespace {
+
+// The names of an enum's values, in their order, as a JSON list.
+template <std::size_t N>
+std::string json_names(const std::array<std::string_view, N>& names) {
+  std::string list = "[";
+  for (const std::string_view name : names) {
+    if (list.size() > 1) list += ',';
+    list += json_string(name);
+  }
+  return list + "]";
+}
+
+// The kinds of steps, each with its name and its text, in the order of their values.
+std::string json_step_kinds() {
+  std::string list = "[";
+  for (const StepKindRow& row : kStepKinds) {
+    if (list.size() > 1) list += ',';
+    list += "{\"name\":" + json_string(row.name) + ",\"text\":" + json_string(row.text) + "}";
+  }
+  return list + "]";
+}
+
+// The choices in the order of their numbers, the hidden one with an empty line.
+std::string json_choices() {
+  std::string list = "[";
+  for (const Choice& choice : kChoices) {
+    if (list.size() > 1) list += ',';
+    list += "{\"number\":" + std::to_string(choice.number) +
+            ",\"name\":" + json_string(choice.name) + ",\"line\":" + json_string(choice.line) + "}";
+  }
+  return list + "]";
+}
+
+}  // namespace
+
+std::string contract_json() {
+  std::string keys;
+  for (const Key::Row& row : Key::kKinds) {
+    if (row.kind == Key::Kind::character) continue;
+    if (!keys.empty()) keys += ',';
+    keys += json_string(row.name) + ":" + std::to_string(row.code);
+  }
+  std::string endings;
+  std::string statuses;
+  std::string messages;
+  for (const EndingRow& row : kEndings) {
+    if (!endings.empty()) endings += ',';
+    endings += json_string(row.name);
+    if (row.status != kNoStatus) {
+      if (!statuses.empty()) statuses += ',';
+      statuses += json_string(row.name) + ":" + std::to_string(row.status);
+    }
+    if (!row.message.empty()) {
+      if (!messages.empty()) messages += ',';
+      messages += json_string(row.name) + ":" + json_string(row.message);
+    }
+  }
+  return "{\"keys\":{" + keys + "},\"endings\":[" + endings + "],\"exit_statuses\":{" + statuses +
+         "},\"ending_messages\":{" + messages + "},\"event_kinds\":" + json_names(kEventKindNames) +
+         ",\"number_types\":" + json_names(kNumberTypeNames) +
+         ",\"faults\":" + json_names(kFaultEventNames) +
+         ",\"steps_title\":" + json_string(kStepsTitle) + ",\"step_kinds\":" + json_step_kinds() +
+         ",\"choices\":" + json_choices() + ",\"choice_prompt\":" + json_string(kChoicePrompt) +
+         ",\"grid\":{\"columns\":" + std::to_string(kColumns) +
+         ",\"rows\":" + std::to_string(kRows) + "}}";
+}
+
+}  // namespace exercitii::web
