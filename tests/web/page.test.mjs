@@ -219,6 +219,21 @@ describe('the values shared with the program', () => {
         'fault',
       ]);
       assert.deepEqual(Object.keys(contract.keys).sort(), ['backspace', 'end_of_input', 'enter']);
+      // The menu's choices by number, each named, the hidden one without a line; the prompt after
+      // the menu; the console's grid.
+      assert.deepEqual(
+        contract.choices.map((c) => c.number),
+        Array.from({ length: 25 }, (_, k) => k + 1),
+      );
+      assert.equal(new Set(contract.choices.map((c) => c.name)).size, 25);
+      assert.deepEqual(contract.choices[5], {
+        number: 6,
+        name: 'quadratic_equation',
+        line: 'Pt alta varianta a lui 4(6)',
+      });
+      assert.equal(contract.choices[24].line, '');
+      assert.equal(contract.choice_prompt, 'Ce doriti?=');
+      assert.deepEqual(contract.grid, { columns: 80, rows: 25 });
       const errors = await page.evaluate(() =>
         [
           () => ExercitiiPage.current.named({ kind: 5, type: 0, fault: 0 }),

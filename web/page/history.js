@@ -5,8 +5,8 @@
 // of the page, and holds at most MAX_RUNS runs, the oldest dropped first; "Salvează" downloads it
 // as a text file and "Șterge istoricul" empties it.
 //
-// A run is kept from the row of the menu's prompt ("Ce doriti?=") on: the menu lines above it are
-// the same in every run. A run whose prompt has scrolled away is kept whole, its 25 rows without
+// A run is kept from the row of the menu's prompt (the contract's `choice_prompt`) on: the menu
+// lines above it are the same in every run. A run whose prompt has scrolled away is kept whole, its 25 rows without
 // the empty ones at the end.
 import TEXTS from './texts.js';
 import { fragmentOf } from './answers.js';
@@ -16,7 +16,6 @@ import { EVENTS } from './names.js';
 // megabytes of local storage that a browser gives a page.
 const MAX_RUNS = 50;
 const STORAGE_KEY = 'exercitii.istoric';
-const MENU_PROMPT = 'Ce doriti?=';
 
 export default (() => {
   const section = document.getElementById('history');
@@ -28,6 +27,8 @@ export default (() => {
   section.querySelector('.history-about').textContent = TEXTS.history.about(MAX_RUNS);
 
   let state = load();
+  // The prompt of the menu, from the program's contract.
+  let menuPrompt = null;
 
   // The stored history, or an empty one where there is none or it cannot be read.
   function load() {
@@ -71,7 +72,7 @@ export default (() => {
   function keptRows(rows) {
     let first = 0;
     for (let r = rows.length - 1; r >= 0; r -= 1) {
-      if (rows[r].startsWith(MENU_PROMPT)) {
+      if (menuPrompt !== null && rows[r].startsWith(menuPrompt)) {
         first = r;
         break;
       }
@@ -234,6 +235,9 @@ export default (() => {
     render();
   });
 
+  document.addEventListener(EVENTS.contract, (e) => {
+    menuPrompt = e.detail.contract.choice_prompt;
+  });
   document.addEventListener(EVENTS.runOver, (e) => add(e.detail));
   // Another page of the same folder, such as a second tab, changed the history.
   window.addEventListener('storage', (e) => {

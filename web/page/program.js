@@ -200,6 +200,8 @@ export default (() => {
         title: path,
         setContract: (text) => {
           this.contract = contractOf(text);
+          this.window.grid(this.contract.grid);
+          emit(EVENTS.contract, { run: this.number, contract: this.contract });
         },
         takeKeys: (heap, at, capacity) => this.takeKeys(heap, at, capacity),
         waitForKeys: () => this.waitForKeys(),

@@ -1,7 +1,7 @@
-// The console window in the page: a frame with the title and a close control, the grid of 25 rows
-// of 80 columns, one element of real text per row, and below it the window's own controls. It
-// only draws what the program's window core hands it and passes on the keys typed into it; the
-// grid, the cursor and the line editing are the program's.
+// The console window in the page: a frame with the title and a close control, the grid of rows,
+// one element of real text per row, and below it the window's own controls. It only draws what
+// the program's window core hands it and passes on the keys typed into it; the grid, its size
+// (the contract's `grid`), the cursor and the line editing are the program's.
 //
 // Keys are handed on as a Unicode character's number, or as the name of a key that is not a
 // character: 'backspace', 'enter' or 'end_of_input' (Ctrl+Z, and Cmd+Z on a Mac), as the
@@ -30,8 +30,6 @@ const NO_GLYPH = /[ăĂșȘşŞțȚţŢ]/;
 
 class ConsoleWindow {
   static MAC = MAC;
-  static COLUMNS = 80;
-  static ROWS = 25;
   // The smallest text of the window, in CSS pixels: on a narrower screen the window scrolls
   // sideways rather than shrink further.
   static MIN_FONT_SIZE = 12;
@@ -74,9 +72,22 @@ class ConsoleWindow {
     );
     parent.append(this.element);
     this.listen();
-    // The grid takes its size before it holds any text, so that its text is laid out once.
-    this.fitToWidth();
     this.fit = () => this.fitToWidth();
+  }
+
+  // The grid of `rows` rows of `columns` columns, as the program's contract gives it, before the
+  // program writes anything. It takes its size before it holds any text, so that its text is laid
+  // out once.
+  grid({ columns, rows }) {
+    this.columns = columns;
+    this.screen.style.setProperty('--console-columns', String(columns));
+    for (let r = 0; r < rows; r += 1) {
+      const row = element('div', 'console-row');
+      this.rows.push(row);
+      this.screen.insertBefore(row, this.cursor);
+    }
+    this.rowTexts = new Array(rows).fill(null);
+    this.fitToWidth();
     window.addEventListener('resize', this.fit);
   }
 
@@ -117,12 +128,7 @@ class ConsoleWindow {
   buildScreen() {
     this.screen = element('div', 'console-screen');
     this.rows = [];
-    for (let r = 0; r < ConsoleWindow.ROWS; r += 1) {
-      const row = element('div', 'console-row');
-      this.rows.push(row);
-      this.screen.append(row);
-    }
-    this.rowTexts = new Array(ConsoleWindow.ROWS).fill(null);
+    this.rowTexts = [];
     this.cursor = element('div', 'console-cursor');
     this.cursor.setAttribute('aria-hidden', 'true');
     this.keys = element('textarea', 'console-keys');
@@ -366,6 +372,7 @@ class ConsoleWindow {
 
   // Selects the rows of the window, the text that a copy then takes.
   selectRows() {
+    if (this.rows.length === 0) return;
     const range = document.createRange();
     range.setStartBefore(this.rows[0]);
     range.setEndAfter(this.rows[this.rows.length - 1]);
@@ -383,18 +390,18 @@ class ConsoleWindow {
     this.frame.scrollIntoView({ block: 'nearest' });
   }
 
-  // Draws the window's state: the 25 rows of text, the cursor, the title, and whether the window
-  // has been created yet. Each row is drawn without the blanks at its end, so that text copied
-  // from the window has none; the row keeps its width of 80 columns.
+  // Draws the window's state: the rows of text, the cursor, the title, and whether the window has
+  // been created yet. Each row is drawn without the blanks at its end, so that text copied from
+  // the window has none; the row keeps its width of the grid's columns.
   draw(text, row, column, title, created) {
     const lines = text.split('\n');
-    for (let r = 0; r < ConsoleWindow.ROWS; r += 1) {
+    for (let r = 0; r < this.rows.length; r += 1) {
       const line = (lines[r] || '').replace(/ +$/, '');
       if (this.rowTexts[r] === line) continue;
       this.rowTexts[r] = line;
       this.drawRow(this.rows[r], line);
     }
-    const shown = Math.min(column, ConsoleWindow.COLUMNS - 1);
+    const shown = Math.min(column, this.columns - 1);
     this.cursor.style.left = `calc(${ConsoleWindow.PADDING}px + ${shown}ch)`;
     this.cursor.style.top = `calc(2px + ${row * 1.2 + 1}em)`;
     this.keys.style.left = this.cursor.style.left;
@@ -498,8 +505,7 @@ class ConsoleWindow {
     const scale = size / ConsoleWindow.FONT_SIZE;
     const width = natural * scale;
     this.columnWidth =
-      ((natural - 2 * ConsoleWindow.BORDER - 2 * ConsoleWindow.PADDING) / ConsoleWindow.COLUMNS) *
-      scale;
+      ((natural - 2 * ConsoleWindow.BORDER - 2 * ConsoleWindow.PADDING) / this.columns) * scale;
     this.scrolls = width > available + 0.5;
     this.viewWidth = Math.min(available, width) - 2 * ConsoleWindow.BORDER;
     this.turnHint.hidden = !(this.scrolls && TOUCH_SCREEN.matches);
