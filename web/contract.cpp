@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "console/events.h"
+#include "console/facts.h"
 #include "console/steps.h"
 #include "menu/choices.h"
 #include "menu/menu.h"
@@ -54,6 +55,25 @@ std::string json_step_kinds() {
   return list + "]";
 }
 
+// The kinds of facts, each with its name and the names of its values, in the order of their
+// values.
+std::string json_fact_kinds() {
+  std::string list = "[";
+  for (const FactKindRow& row : kFactKinds) {
+    if (list.size() > 1) list += ',';
+    list += "{\"name\":" + json_string(row.name) + ",\"values\":[";
+    std::string_view names = row.values;
+    for (std::size_t k = 0; !names.empty(); ++k) {
+      const std::size_t blank = names.find(' ');
+      if (k > 0) list += ',';
+      list += json_string(names.substr(0, blank));
+      names.remove_prefix(blank == std::string_view::npos ? names.size() : blank + 1);
+    }
+    list += "]}";
+  }
+  return list + "]";
+}
+
 // The choices in the order of their numbers, the hidden one with an empty line.
 std::string json_choices() {
   std::string list = "[";
@@ -92,7 +112,7 @@ std::string contract_json() {
   return "{\"keys\":{" + keys + "},\"endings\":[" + endings + "],\"exit_statuses\":{" + statuses +
          "},\"ending_messages\":{" + messages + "},\"event_kinds\":" + json_names(kEventKindNames) +
          ",\"number_types\":" + json_names(kNumberTypeNames) +
-         ",\"faults\":" + json_names(kFaultEventNames) +
+         ",\"faults\":" + json_names(kFaultEventNames) + ",\"fact_kinds\":" + json_fact_kinds() +
          ",\"steps_title\":" + json_string(kStepsTitle) + ",\"step_kinds\":" + json_step_kinds() +
          ",\"choices\":" + json_choices() + ",\"choice_prompt\":" + json_string(kChoicePrompt) +
          ",\"grid\":{\"columns\":" + std::to_string(kColumns) +

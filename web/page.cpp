@@ -50,6 +50,25 @@ EM_JS(void, page_event,
           before : UTF8ToString(before, before_size)
         });
       });
+// A fact: the kind of its event, its own kind, and for each value its type and its value or bits
+// (three numbers from `numbers`), with the values as the console writes them, one to a line.
+EM_JS(void, page_fact,
+      (int kind, int fact, const std::int32_t* numbers, int count, const char* texts,
+       int texts_size),
+      {
+        const words = UTF8ToString(texts, texts_size).split('\n');
+        const values = [];
+        for (let k = 0; k < count; k += 1) {
+          const at = (numbers >> 2) + 3 * k;
+          values.push({
+            type : HEAP32[at],
+            value : HEAP32[at + 1],
+            bits : HEAP32[at + 2] >>> 0,
+            text : words[k]
+          });
+        }
+        Module.exercitiiPage.event({kind : kind, fact : fact, values : values});
+      });
 EM_JS(void, page_steps, (const char* json), { Module.exercitiiPage.steps(UTF8ToString(json)); });
 EM_JS(void, page_ending_by_trap, (int ending), { Module.exercitiiPage.endingByTrap(ending); });
 EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
@@ -198,6 +217,21 @@ class PageEvents : public exercitii::ConsoleObserver {
                static_cast<int>(e.text.size()), e.before.data(), static_cast<int>(e.before.size()));
   }
   void on_step(exercitii::Step&& step) override { steps_.add(std::move(step)); }
+  void on_fact(const exercitii::Fact& f) override {
+    std::array<std::int32_t, 3 * exercitii::kMostFactValues> numbers{};
+    std::string texts;
+    for (std::size_t k = 0; k < f.count; ++k) {
+      const exercitii::FactValue& v = f.values[k];
+      numbers[3 * k] = static_cast<std::int32_t>(v.type);
+      numbers[3 * k + 1] = v.value;
+      numbers[3 * k + 2] = static_cast<std::int32_t>(v.bits);
+      if (k > 0) texts += '\n';
+      texts += exercitii::text_of(v);
+    }
+    page_fact(static_cast<int>(exercitii::EventKind::fact), static_cast<int>(f.kind),
+              numbers.data(), static_cast<int>(f.count), texts.data(),
+              static_cast<int>(texts.size()));
+  }
 
   // Hands the page the steps kept, as JSON: [number, kind, [values]] for each, the number 0 for
   // the step that stands for those left out.
