@@ -217,7 +217,12 @@ describe('the values shared with the program', () => {
         'read_failed',
         'number_written',
         'fault',
+        'fact',
       ]);
+      assert.deepEqual(
+        contract.fact_kinds.find((f) => f.name === 'two_roots'),
+        { name: 'two_roots', values: ['x1', 'x2'] },
+      );
       assert.deepEqual(Object.keys(contract.keys).sort(), ['backspace', 'end_of_input', 'enter']);
       // The menu's choices by number, each named, the hidden one without a line; the prompt after
       // the menu; the console's grid.
@@ -236,8 +241,10 @@ describe('the values shared with the program', () => {
       assert.deepEqual(contract.grid, { columns: 80, rows: 25 });
       const errors = await page.evaluate(() =>
         [
-          () => ExercitiiPage.current.named({ kind: 5, type: 0, fault: 0 }),
+          () => ExercitiiPage.current.named({ kind: 6, type: 0, fault: 0 }),
           () => ExercitiiPage.current.named({ kind: 0, type: 3, fault: 0 }),
+          () => ExercitiiPage.current.named({ kind: 5, fact: 6, values: [] }),
+          () => ExercitiiPage.current.named({ kind: 5, fact: 0, values: [] }),
           () => ExercitiiPage.current.code('escape'),
         ].map((f) => {
           try {
@@ -249,8 +256,10 @@ describe('the values shared with the program', () => {
         }),
       );
       assert.deepEqual(errors, [
-        'the program gave the event kind 5, which the page does not know',
+        'the program gave the event kind 6, which the page does not know',
         'the program gave the number type 3, which the page does not know',
+        'the program gave the fact kind 6, which the page does not know',
+        'the program gave the fact two_roots 0 values',
         'the program has no key "escape"',
       ]);
     });

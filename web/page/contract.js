@@ -31,9 +31,13 @@ function names(list, ...wanted) {
 }
 
 // The names of one of the contract's lists: a list of names or of rows with a name each, or an
-// object keyed by them.
+// object keyed by them; "list.row" names the values of the row `row` of `list`, such as those of
+// a kind of fact ("fact_kinds.two_roots").
 function namesIn(contract, list) {
-  const given = contract[list];
+  const [top, row] = list.split('.');
+  let given = contract[top];
+  if (given !== undefined && row !== undefined)
+    given = Array.isArray(given) ? given.find((r) => r.name === row)?.values : undefined;
   if (given === undefined) throw new Error(`the program's contract has no list "${list}"`);
   if (!Array.isArray(given)) return Object.keys(given);
   return given.map((entry) => (typeof entry === 'string' ? entry : entry.name));

@@ -1,5 +1,6 @@
 // The panel beside the console window that shows the figure of the run in progress. It keeps the
-// console events of the run and draws the figure again from all of them, at most once a frame and
+// console events of the run, the facts among them, and draws the figure again from all of them
+// and the run's contract, at most once a frame and
 // the more rarely the longer a drawing takes, so that a run that reads many numbers at once
 // spends most of its time running, not drawing.
 import TEXTS from './texts.js';
@@ -7,12 +8,12 @@ import { names } from './contract.js';
 import * as Figures from './figures/index.js';
 import { EVENTS } from './names.js';
 
-const KIND = names('event_kinds', 'prompt', 'value_read', 'read_failed');
+const KIND = names('event_kinds', 'prompt', 'value_read', 'read_failed', 'fact');
 
 export default (() => {
   // A run that pastes more numbers than this still runs; past it the panel keeps only the events
-  // that are not prompts or values read, and counts the values read that it left out, so that
-  // the figure keeps its answer and says what it shows.
+  // that are not prompts, values read or facts, and counts the values read that it left out, so
+  // that the figure keeps its answer and says what it shows.
   const MAX_EVENTS = 100000;
   // The time between the end of a drawing and the next, as a multiple of the drawing's time.
   const REST = 8;
@@ -25,6 +26,7 @@ export default (() => {
   panel.appendChild(figure);
 
   let run = null;
+  let contract = null;
   let events = [];
   let omitted = 0;
   let pending = false;
@@ -35,7 +37,7 @@ export default (() => {
     const start = performance.now();
     // Before the choice has been read there is no figure.
     const chosen = events.some((e) => e.kind === KIND.value_read || e.kind === KIND.read_failed);
-    const shown = chosen ? Figures.render(figure, events, omitted) : false;
+    const shown = chosen ? Figures.render(figure, contract, events, omitted) : false;
     if (!chosen) figure.textContent = '';
     panel.hidden = !shown;
     const end = performance.now();
@@ -52,17 +54,21 @@ export default (() => {
 
   document.addEventListener(EVENTS.runStart, (e) => {
     run = e.detail.run;
+    contract = null;
     events = [];
     omitted = 0;
     restUntil = 0;
     draw();
+  });
+  document.addEventListener(EVENTS.contract, (e) => {
+    if (e.detail.run === run) contract = e.detail.contract;
   });
   document.addEventListener(EVENTS.consoleEvents, (e) => {
     if (e.detail.run !== run) return;
     for (const event of e.detail.events) {
       if (
         events.length < MAX_EVENTS ||
-        (event.kind !== KIND.prompt && event.kind !== KIND.value_read)
+        (event.kind !== KIND.prompt && event.kind !== KIND.value_read && event.kind !== KIND.fact)
       ) {
         events.push(event);
       } else if (event.kind === KIND.value_read) {

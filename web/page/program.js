@@ -12,6 +12,7 @@
 /* global createExercitii */
 import { Answers } from './answers.js';
 import * as Contract from './contract.js';
+import { named, nameAt } from './console_events.js';
 import ConsoleWindow from './window.js';
 import ExercitiiErrorBox from './error_box.js';
 import ExercitiiBeep from './beep.js';
@@ -61,14 +62,6 @@ export default (() => {
   let runs = 0;
   // How each run so far has ended: { run, ending, status }.
   const outcomes = [];
-
-  // The name at `index` of one of the contract's lists, `what` saying which.
-  function named(list, index, what) {
-    const name = list[index];
-    if (name === undefined)
-      throw new Error(`the program gave ${what} ${index}, which the page does not know`);
-    return name;
-  }
 
   // Checks the program's contract against what the page knows of it, and keeps it.
   function contractOf(text) {
@@ -231,19 +224,15 @@ export default (() => {
         },
         showBox: (title, text) => ExercitiiErrorBox.show(title, text),
         endingByTrap: (ending) => {
-          this.trapEnding = named(this.contract.endings, ending, 'the ending');
+          this.trapEnding = nameAt(this.contract.endings, ending, 'the ending');
           this.flush();
         },
       };
     }
 
-    // A console event with the names of its kind, type and fault in place of the program's numbers.
+    // A console event or a fact with the names of the program's contract in place of its numbers.
     named(event) {
-      const c = this.contract;
-      event.kind = named(c.event_kinds, event.kind, 'the event kind');
-      event.type = named(c.number_types, event.type, 'the number type');
-      event.fault = named(c.faults, event.fault, 'the fault');
-      return event;
+      return named(this.contract, event);
     }
 
     event(event) {
@@ -301,7 +290,7 @@ export default (() => {
         return;
       }
       try {
-        this.finished(named(this.contract.endings, result, 'the ending'));
+        this.finished(nameAt(this.contract.endings, result, 'the ending'));
       } catch (error) {
         this.finished(PAGE_ENDINGS.stopped);
         throw error;
