@@ -74,10 +74,24 @@ std::string json_fact_kinds() {
   return list + "]";
 }
 
+// The number, the name and the line of each choice, taken from the table at compile time, so
+// that the contract holds no routine of the table.
+struct ChoiceRow {
+  int number = 0;
+  std::string_view name;
+  std::string_view line;
+};
+constexpr std::array<ChoiceRow, kChoices.size()> kChoiceRows = [] {
+  std::array<ChoiceRow, kChoices.size()> rows{};
+  for (std::size_t k = 0; k < kChoices.size(); ++k)
+    rows[k] = {kChoices[k].number, kChoices[k].name, kChoices[k].line};
+  return rows;
+}();
+
 // The choices in the order of their numbers, the hidden one with an empty line.
 std::string json_choices() {
   std::string list = "[";
-  for (const Choice& choice : kChoices) {
+  for (const ChoiceRow& choice : kChoiceRows) {
     if (list.size() > 1) list += ',';
     list += "{\"number\":" + std::to_string(choice.number) +
             ",\"name\":" + json_string(choice.name) + ",\"line\":" + json_string(choice.line) + "}";

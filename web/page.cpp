@@ -21,8 +21,6 @@ namespace {
 // The page's side, in web/page/program.js: `Module.exercitiiPage`.
 EM_JS(int, page_title, (char* buffer, int capacity),
       { return stringToUTF8(Module.exercitiiPage.title, buffer, capacity); });
-EM_JS(void, page_set_contract, (const char* json),
-      { Module.exercitiiPage.setContract(UTF8ToString(json)); });
 EM_JS(int, page_take_keys, (std::int32_t * keys, int capacity),
       { return Module.exercitiiPage.takeKeys(HEAP32, keys >> 2, capacity); });
 EM_ASYNC_JS(int, page_wait_for_keys, (), { return await Module.exercitiiPage.waitForKeys(); });
@@ -271,7 +269,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void exercitii_ring_bell() {
 // has been told which ending it is.
 extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   using namespace exercitii;
-  page_set_contract(web::contract_json().c_str());
   std::array<char, 4096> title{};
   page_title(title.data(), static_cast<int>(title.size()));
   PageWindow window(title.data());

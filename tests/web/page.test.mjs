@@ -19,6 +19,7 @@ import {
   sharedBrowser,
 } from './harness.mjs';
 import { chromiumScenarios } from './engines.mjs';
+import { programRun } from './program_events.mjs';
 import { pageScenarios, register } from './scenarios.mjs';
 
 const title = decodeURIComponent(new URL(`file://${pagePath}`).pathname);
@@ -239,6 +240,8 @@ describe('the values shared with the program', () => {
       assert.equal(contract.choices[24].line, '');
       assert.equal(contract.choice_prompt, 'Ce doriti?=');
       assert.deepEqual(contract.grid, { columns: 80, rows: 25 });
+      // The build put into the page the contract that the program writes.
+      assert.deepEqual(contract, programRun('').contract);
       const errors = await page.evaluate(() =>
         [
           () => ExercitiiPage.current.named({ kind: 6, type: 0, fault: 0 }),

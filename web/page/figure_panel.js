@@ -6,6 +6,7 @@
 import TEXTS from './texts.js';
 import { names } from './contract.js';
 import * as Figures from './figures/index.js';
+import CONTRACT from './page_contract.js';
 import { EVENTS } from './names.js';
 
 const KIND = names('event_kinds', 'prompt', 'value_read', 'read_failed', 'fact');
@@ -26,7 +27,6 @@ export default (() => {
   panel.appendChild(figure);
 
   let run = null;
-  let contract = null;
   let events = [];
   let omitted = 0;
   let pending = false;
@@ -37,7 +37,7 @@ export default (() => {
     const start = performance.now();
     // Before the choice has been read there is no figure.
     const chosen = events.some((e) => e.kind === KIND.value_read || e.kind === KIND.read_failed);
-    const shown = chosen ? Figures.render(figure, contract, events, omitted) : false;
+    const shown = chosen ? Figures.render(figure, CONTRACT, events, omitted) : false;
     if (!chosen) figure.textContent = '';
     panel.hidden = !shown;
     const end = performance.now();
@@ -54,14 +54,10 @@ export default (() => {
 
   document.addEventListener(EVENTS.runStart, (e) => {
     run = e.detail.run;
-    contract = null;
     events = [];
     omitted = 0;
     restUntil = 0;
     draw();
-  });
-  document.addEventListener(EVENTS.contract, (e) => {
-    if (e.detail.run === run) contract = e.detail.contract;
   });
   document.addEventListener(EVENTS.consoleEvents, (e) => {
     if (e.detail.run !== run) return;

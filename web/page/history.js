@@ -10,6 +10,7 @@
 // the empty ones at the end.
 import TEXTS from './texts.js';
 import { fragmentOf } from './answers.js';
+import CONTRACT from './page_contract.js';
 import { EVENTS } from './names.js';
 
 // 50 runs of at most 25 rows of 80 columns each, and their answers, are well within the few
@@ -27,8 +28,6 @@ export default (() => {
   section.querySelector('.history-about').textContent = TEXTS.history.about(MAX_RUNS);
 
   let state = load();
-  // The prompt of the menu, from the program's contract.
-  let menuPrompt = null;
 
   // The stored history, or an empty one where there is none or it cannot be read.
   function load() {
@@ -72,7 +71,7 @@ export default (() => {
   function keptRows(rows) {
     let first = 0;
     for (let r = rows.length - 1; r >= 0; r -= 1) {
-      if (menuPrompt !== null && rows[r].startsWith(menuPrompt)) {
+      if (rows[r].startsWith(CONTRACT.choice_prompt)) {
         first = r;
         break;
       }
@@ -235,9 +234,6 @@ export default (() => {
     render();
   });
 
-  document.addEventListener(EVENTS.contract, (e) => {
-    menuPrompt = e.detail.contract.choice_prompt;
-  });
   document.addEventListener(EVENTS.runOver, (e) => add(e.detail));
   // Another page of the same folder, such as a second tab, changed the history.
   window.addEventListener('storage', (e) => {

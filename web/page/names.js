@@ -22,9 +22,6 @@ function strict(what, table) {
 const EVENTS = strict('events', {
   // { run }: a run has begun.
   runStart: 'exercitii:run-start',
-  // { run, contract }: the program has handed the page its contract, at the start of the run,
-  // before it writes anything (program.js).
-  contract: 'exercitii:contract',
   // { run, bytes }: the program wrote bytes (a Uint8Array).
   output: 'exercitii:output',
   // { run, events }: prompts, values read, numbers written, a failed read, faults

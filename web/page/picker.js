@@ -7,6 +7,7 @@
 import TEXTS from './texts.js';
 import { names } from './contract.js';
 import { EVENTS } from './names.js';
+import CONTRACT from './page_contract.js';
 
 const KIND = names('event_kinds', 'value_read', 'read_failed');
 
@@ -16,15 +17,12 @@ export default (() => {
   const busy = nav.querySelector('.choices-busy');
   busy.textContent = TEXTS.choices.busy;
 
-  let choices = null;
-  let built = false;
   let choose = null;
 
-  // The buttons, from the choices of the first run's contract, once the window has appeared.
+  // The buttons, from the choices of the contract that the menu lists, once the first window has
+  // appeared.
   function build() {
-    if (built || !choices) return;
-    built = true;
-    for (const { number, line } of choices) {
+    for (const { number, line } of CONTRACT.choices.filter((c) => c.line !== '')) {
       const item = document.createElement('li');
       const button = document.createElement('button');
       button.type = 'button';
@@ -54,9 +52,6 @@ export default (() => {
     run = e.detail.run;
     chosen = false;
     enable(true);
-  });
-  document.addEventListener(EVENTS.contract, (e) => {
-    if (!choices) choices = e.detail.contract.choices.filter((c) => c.line !== '');
   });
   document.addEventListener(EVENTS.windowShown, () => setTimeout(build, 0), { once: true });
   document.addEventListener(EVENTS.consoleEvents, (e) => {

@@ -5,14 +5,15 @@
 // Those parts can also put a panel of their own in #side-panel, beside the window.
 //
 // The values that the page and the program share (the codes of the keys, the endings, the kinds
-// of console events and their fields) are the program's: it hands them to the page at the start
-// of each run (`setContract`), named as its own enums name them, with the exit statuses of the
-// endings; a value that the page does not know, and a name that the page uses and the program
-// does not have (contract.js), is an error of the page, thrown rather than passed over.
+// of console events and their fields, the grid of the window) are the program's, in its contract
+// (page_contract.js), named as its own enums name them, with the exit statuses of the endings; a
+// value that the page does not know, and a name that the page uses and the program does not have
+// (contract.js), is an error of the page, thrown rather than passed over.
 /* global createExercitii */
 import { Answers } from './answers.js';
 import * as Contract from './contract.js';
 import { named, nameAt } from './console_events.js';
+import CONTRACT from './page_contract.js';
 import ConsoleWindow from './window.js';
 import ExercitiiErrorBox from './error_box.js';
 import ExercitiiBeep from './beep.js';
@@ -63,15 +64,10 @@ export default (() => {
   // How each run so far has ended: { run, ending, status }.
   const outcomes = [];
 
-  // Checks the program's contract against what the page knows of it, and keeps it.
-  function contractOf(text) {
-    const contract = JSON.parse(text);
-    Contract.check(contract);
-    for (const ending of contract.endings) {
-      if (!(ending in NOTICES))
-        throw new Error(`the program has an ending "${ending}" that the page does not know`);
-    }
-    return contract;
+  // Every ending of the program has its notice.
+  for (const ending of CONTRACT.endings) {
+    if (!(ending in NOTICES))
+      throw new Error(`the program has an ending "${ending}" that the page does not know`);
   }
 
   // Runs `task` after the events that wait, as a task of its own.
@@ -102,7 +98,8 @@ export default (() => {
       // The lines typed, for a link that types them again; whether the menu has read its choice.
       this.answers = new Answers();
       this.chosen = false;
-      this.window = new ConsoleWindow(area, {
+      this.contract = CONTRACT;
+      this.window = new ConsoleWindow(area, CONTRACT.grid, {
         onKeys: (keys) => this.keys(keys),
         onText: (text) => this.text(text),
         onClose: () => this.close(),
@@ -191,11 +188,6 @@ export default (() => {
     side() {
       return {
         title: path,
-        setContract: (text) => {
-          this.contract = contractOf(text);
-          this.window.grid(this.contract.grid);
-          emit(EVENTS.contract, { run: this.number, contract: this.contract });
-        },
         takeKeys: (heap, at, capacity) => this.takeKeys(heap, at, capacity),
         waitForKeys: () => this.waitForKeys(),
         draw: (text, row, column, title, created, spoken) => {

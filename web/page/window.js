@@ -39,10 +39,11 @@ class ConsoleWindow {
   static PADDING = 4;
   static BORDER = 2;
 
-  // `onKeys(keys)` takes the keys typed, `onText(text)` the text pasted, dropped or chosen as a
-  // file, `waiting()` tells whether text given earlier is still being typed, and `onClose()` is
-  // called by the close control.
-  constructor(parent, { onKeys, onText, onClose, waiting }) {
+  // `grid` is the size of the program's grid, {columns, rows}; `onKeys(keys)` takes the keys
+  // typed, `onText(text)` the text pasted, dropped or chosen as a file, `waiting()` tells whether
+  // text given earlier is still being typed, and `onClose()` is called by the close control.
+  constructor(parent, grid, { onKeys, onText, onClose, waiting }) {
+    this.columns = grid.columns;
     this.onKeys = onKeys;
     this.onText = onText;
     this.onClose = onClose;
@@ -56,7 +57,7 @@ class ConsoleWindow {
     this.scrollX = 0;
     windows += 1;
     this.number = windows;
-    this.frame = this.buildFrame();
+    this.frame = this.buildFrame(grid.rows);
     this.tools = this.buildTools();
     this.buildNotices();
     this.element = element('div', 'console-place');
@@ -72,22 +73,9 @@ class ConsoleWindow {
     );
     parent.append(this.element);
     this.listen();
-    this.fit = () => this.fitToWidth();
-  }
-
-  // The grid of `rows` rows of `columns` columns, as the program's contract gives it, before the
-  // program writes anything. It takes its size before it holds any text, so that its text is laid
-  // out once.
-  grid({ columns, rows }) {
-    this.columns = columns;
-    this.screen.style.setProperty('--console-columns', String(columns));
-    for (let r = 0; r < rows; r += 1) {
-      const row = element('div', 'console-row');
-      this.rows.push(row);
-      this.screen.insertBefore(row, this.cursor);
-    }
-    this.rowTexts = new Array(rows).fill(null);
+    // The grid takes its size before it holds any text, so that its text is laid out once.
     this.fitToWidth();
+    this.fit = () => this.fitToWidth();
     window.addEventListener('resize', this.fit);
   }
 
@@ -99,10 +87,10 @@ class ConsoleWindow {
   // The window itself: the screen, and the title bar drawn above it, hidden until the program's
   // first output creates it. The title bar follows the screen in the page, so that the close
   // control is the next stop after the window's keys.
-  buildFrame() {
+  buildFrame(rows) {
     const frame = element('div', 'console-window');
     frame.hidden = true;
-    frame.append(this.buildScreen(), this.buildTitleBar());
+    frame.append(this.buildScreen(rows), this.buildTitleBar());
     frame.setAttribute('role', 'group');
     frame.setAttribute('aria-labelledby', this.id('title'));
     return frame;
@@ -122,13 +110,19 @@ class ConsoleWindow {
     return bar;
   }
 
-  // The grid of rows, the cursor, and the text field that takes the keys at the cursor. The rows
-  // are there to be read and selected; what is new in them is said by the page's live region
-  // instead, once, so the grid itself is not live.
-  buildScreen() {
+  // The grid of rows, each as wide as the grid's columns, the cursor, and the text field that
+  // takes the keys at the cursor. The rows are there to be read and selected; what is new in them
+  // is said by the page's live region instead, once, so the grid itself is not live.
+  buildScreen(rows) {
     this.screen = element('div', 'console-screen');
+    this.screen.style.setProperty('--console-columns', String(this.columns));
     this.rows = [];
-    this.rowTexts = [];
+    for (let r = 0; r < rows; r += 1) {
+      const row = element('div', 'console-row');
+      this.rows.push(row);
+      this.screen.append(row);
+    }
+    this.rowTexts = new Array(rows).fill(null);
     this.cursor = element('div', 'console-cursor');
     this.cursor.setAttribute('aria-hidden', 'true');
     this.keys = element('textarea', 'console-keys');
@@ -372,7 +366,6 @@ class ConsoleWindow {
 
   // Selects the rows of the window, the text that a copy then takes.
   selectRows() {
-    if (this.rows.length === 0) return;
     const range = document.createRange();
     range.setStartBefore(this.rows[0]);
     range.setEndAfter(this.rows[this.rows.length - 1]);
