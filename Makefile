@@ -58,8 +58,9 @@ run:
 	@cmake --build --preset release -j $(JOBS) --target exercitii
 	@./build/exercitii
 
-# The whole suite. Without GoogleTest it stops at once and says what to install. The browser
-# tests of the page run where Emscripten, Chromium and playwright-core (`make test-tools`) are
+# The suite of build/ (ctest), whose checks of a tool that is not installed are skipped, then the
+# browser tests of the page. Without GoogleTest it stops at once and says what to install. The
+# browser tests run where Emscripten, Chromium and playwright-core (`make test-tools`) are
 # installed; otherwise one line says why they are skipped. Nothing is downloaded.
 test:
 	$(build_release_suite)
