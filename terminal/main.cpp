@@ -39,26 +39,33 @@ std::string program_name(const char* argv0) {
 // The exit status of a command line that is refused, as command-line programs have it.
 constexpr int kRefusedStatus = 2;
 
+// Whether the locale is UTF-8, asked the first time that the program writes a text of its own or
+// writes to a terminal: loading the locale is a good part of the start of a short run, which
+// most runs into a pipe never need.
+bool utf8() {
+  static const bool utf8 = exercitii::utf8_locale();
+  return utf8;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace exercitii;
   const std::string name = program_name(argc > 0 ? argv[0] : nullptr);
-  const bool utf8 = utf8_locale();
   const CommandLine line =
       read_command_line(std::span<const char* const>(argv + std::min(argc, 1), argv + argc));
   // A command line that is refused, or one answered instead of a run, reads nothing.
   if (!line.error.empty()) {
-    write_all(STDERR_FILENO, localized(refusal(name, line.error), utf8));
+    write_all(STDERR_FILENO, localized(refusal(name, line.error), utf8()));
     return kRefusedStatus;
   }
   if (line.answer) {
     const bool help = *line.answer == static_cast<std::size_t>(Option::help);
-    if (write_all(STDOUT_FILENO, localized(help ? usage() : version(), utf8))) return 0;
+    if (write_all(STDOUT_FILENO, localized(help ? usage() : version(), utf8()))) return 0;
     const EndingRow& failed = row_of(Ending::output_error);
     write_all(
         STDERR_FILENO,
-        localized(name + ": " + std::string(ending_message(Ending::output_error)) + "\n", utf8));
+        localized(name + ": " + std::string(ending_message(Ending::output_error)) + "\n", utf8()));
     return failed.status;
   }
 
@@ -69,8 +76,8 @@ int main(int argc, char** argv) {
   Cursor cursor;
   const bool screen = ::isatty(STDOUT_FILENO) != 0;
   FdInput in(STDIN_FILENO, ::isatty(STDIN_FILENO) != 0 ? &cursor : nullptr);
-  FdOutput out(STDOUT_FILENO, screen ? &cursor : nullptr, screen && utf8);
-  TerminalErrorBox box(name, STDERR_FILENO, wait_fd, &cursor, utf8);
+  FdOutput out(STDOUT_FILENO, screen ? &cursor : nullptr, screen && utf8());
+  TerminalErrorBox box(name, STDERR_FILENO, wait_fd, &cursor, wait_fd >= 0 && utf8());
   Console con(in, out, box);
   StepReport steps;
   const bool explained = line.has(Option::steps);
@@ -79,13 +86,13 @@ int main(int argc, char** argv) {
   // The steps go to standard error after everything the run wrote, so that standard output keeps
   // its bytes; a run whose output cannot be written still has them.
   const auto write_steps = [&] {
-    if (explained) write_all(STDERR_FILENO, steps.text(utf8));
+    if (explained) write_all(STDERR_FILENO, steps.text(utf8()));
   };
 
   // The answer has no line break after it; at a terminal the shell's prompt that follows the run
   // gets a line of its own all the same. Output that goes elsewhere keeps its bytes.
   const EndingRow& ending = row_of(outcome.ending);
-  const std::string message = localized(ending_message(outcome.ending), utf8);
+  const auto message = [&] { return localized(ending_message(outcome.ending), utf8()); };
   switch (outcome.ending) {
     case Ending::normal:
     case Ending::real_fault:
@@ -94,16 +101,16 @@ int main(int argc, char** argv) {
       return ending.status;
     case Ending::integer_divide_fault:
       // The processor's fault ends the run at once: this message does not wait.
-      box.tell(message);
+      box.tell(message());
       out.end_line();
       write_steps();
       end_by_divide_fault();
     case Ending::output_error:
-      box.tell(message);
+      box.tell(message());
       write_steps();
       return ending.status;
     case Ending::input_error:
-      box.tell(message + ": " + localized(error_reason(in.error()), utf8));
+      box.tell(message() + ": " + localized(error_reason(in.error()), utf8()));
       out.end_line();
       write_steps();
       return ending.status;
