@@ -17,38 +17,44 @@
 #include "numbers/reals.h"
 
 // The kinds of facts, each with the names of its values, separated by blanks, in the order in
-// which the exercise gives them.
+// which the exercise gives them, and whether a front end gets the console's text of each value
+// beside it (with_texts), to label it as the console writes it, or the values alone
+// (values_only): writing a real costs more than the rest of a fact, and a run of choice 20
+// announces one for each number.
 // clang-format off
 #define EXERCITII_FACT_KINDS(X)                                                                    \
   /* Choices 6 and 7: the roots as stored, before they are written: the two roots, the double    \
      root, or the root of an equation of the first degree. */                                      \
-  X(two_roots, "x1 x2")                                                                            \
-  X(double_root, "x")                                                                              \
-  X(root, "x")                                                                                     \
+  X(two_roots, with_texts, "x1 x2")                                                                \
+  X(double_root, with_texts, "x")                                                                  \
+  X(root, with_texts, "x")                                                                         \
   /* Choices 11 and 13: the sum E after pass i; and a stretch of passes taken at once, from pass   \
      first on, each adding the same amount to the sum, which goes from before to after. */         \
-  X(series_pass, "i E")                                                                            \
-  X(series_stretch, "first passes before after")                                                   \
-  /* Choice 20: a number a of the sequence, the first one included, and the mean p after it. */    \
-  X(running_mean, "a p")
+  X(series_pass, values_only, "i E")                                                               \
+  X(series_stretch, values_only, "first passes before after")                                      \
+  /* Choice 20: the mean p after each number of the sequence, the first one included. */          \
+  X(running_mean, values_only, "p")
 // clang-format on
 
 namespace exercitii {
 
 enum class FactKind {
-#define X(name, values) name,
+#define X(name, texts, values) name,
   EXERCITII_FACT_KINDS(X)
 #undef X
 };
 
+enum class FactTexts { with_texts, values_only };
+
 struct FactKindRow {
   std::string_view name;
+  FactTexts texts;
   std::string_view values;  // the names of the values, separated by blanks
 };
 
 // The rows of the list, in the order of the kinds.
 inline constexpr std::array kFactKinds = {
-#define X(name, values) FactKindRow{#name, values},
+#define X(name, texts, values) FactKindRow{#name, FactTexts::texts, values},
     EXERCITII_FACT_KINDS(X)
 #undef X
 };

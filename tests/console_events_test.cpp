@@ -172,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
         EventRun{"RunningMean",
                  "20\n3\n4\n-2\n8\n",
                  {"read int16 20", "prompt n=", "read single 40400000 3",
-                  "prompt a=", "read single 40800000 4", "fact running_mean a=4 p=4",
-                  "prompt a=", "read single c0000000 -2", "fact running_mean a=-2 p=4",
-                  "prompt a=", "read single 41000000 8", "fact running_mean a=8 p=6",
+                  "prompt a=", "read single 40800000 4", "fact running_mean p=4",
+                  "prompt a=", "read single c0000000 -2", "fact running_mean p=4",
+                  "prompt a=", "read single 41000000 8", "fact running_mean p=6",
                   "write [Ma=] single 40c00000 6"}},
         // The pairs of choice 19: each member with the literal in front of it on its row.
         EventRun{"SquarePairs",
@@ -210,13 +210,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "prompt a[0]=", "read int16 5", "write [a[] int16 1",
                   "prompt a[1]=", "read int16 -3", "write int16 -3", "write [ ] int16 5"}},
         // The failed read is told once; later reads still show their prompts, with no value, and
-        // the passes go on with a as it was: 0, as it has not been read.
+        // the passes go on, the mean as it was.
         EventRun{"FailedReadThenPrompts",
                  "20\n3\n4\nx\n",
                  {"read int16 20", "prompt n=", "read single 40400000 3",
-                  "prompt a=", "read single 40800000 4", "fact running_mean a=4 p=4",
-                  "prompt a=", "failed", "fact running_mean a=0 p=4",
-                  "prompt a=", "fact running_mean a=0 p=4", "write [Ma=] single 40800000 4"}},
+                  "prompt a=", "read single 40800000 4", "fact running_mean p=4",
+                  "prompt a=", "failed", "fact running_mean p=4",
+                  "prompt a=", "fact running_mean p=4", "write [Ma=] single 40800000 4"}},
         // Two numbers on one row: the second prompt starts after the first read.
         EventRun{"PromptsOnOneRow",
                  "9 3 4\n",

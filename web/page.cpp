@@ -49,21 +49,19 @@ EM_JS(void, page_event,
         });
       });
 // A fact: the kind of its event, its own kind, and for each value its type and its value or bits
-// (three numbers from `numbers`), with the values as the console writes them, one to a line.
+// (three numbers from `numbers`), with the values as the console writes them, one to a line, for
+// the kinds that have them (an empty `texts` otherwise).
 EM_JS(void, page_fact,
       (int kind, int fact, const std::int32_t* numbers, int count, const char* texts,
        int texts_size),
       {
-        const words = UTF8ToString(texts, texts_size).split('\n');
+        const words = texts_size > 0 ? UTF8ToString(texts, texts_size).split('\n') : null;
         const values = [];
         for (let k = 0; k < count; k += 1) {
           const at = (numbers >> 2) + 3 * k;
-          values.push({
-            type : HEAP32[at],
-            value : HEAP32[at + 1],
-            bits : HEAP32[at + 2] >>> 0,
-            text : words[k]
-          });
+          const v = {type : HEAP32[at], value : HEAP32[at + 1], bits : HEAP32[at + 2] >>> 0};
+          if (words) v.text = words[k];
+          values.push(v);
         }
         Module.exercitiiPage.event({kind : kind, fact : fact, values : values});
       });
@@ -217,12 +215,14 @@ class PageEvents : public exercitii::ConsoleObserver {
   void on_step(exercitii::Step&& step) override { steps_.add(std::move(step)); }
   void on_fact(const exercitii::Fact& f) override {
     std::array<std::int32_t, 3 * exercitii::kMostFactValues> numbers{};
+    const bool with_texts = row_of(f.kind).texts == exercitii::FactTexts::with_texts;
     std::string texts;
     for (std::size_t k = 0; k < f.count; ++k) {
       const exercitii::FactValue& v = f.values[k];
       numbers[3 * k] = static_cast<std::int32_t>(v.type);
       numbers[3 * k + 1] = v.value;
       numbers[3 * k + 2] = static_cast<std::int32_t>(v.bits);
+      if (!with_texts) continue;
       if (k > 0) texts += '\n';
       texts += exercitii::text_of(v);
     }

@@ -57,13 +57,15 @@ class Events : public exercitii::ConsoleObserver {
   }
   // As page_fact hands it to the page.
   void on_fact(const exercitii::Fact& f) override {
+    const bool with_texts = row_of(f.kind).texts == exercitii::FactTexts::with_texts;
     std::string values;
     for (std::size_t k = 0; k < f.count; ++k) {
       const exercitii::FactValue& v = f.values[k];
       if (k > 0) values += ',';
       values += "{\"type\":" + number(static_cast<int>(v.type)) + ",\"value\":" + number(v.value) +
-                ",\"bits\":" + number(v.bits) + ",\"text\":" + json_string(exercitii::text_of(v)) +
-                "}";
+                ",\"bits\":" + number(v.bits);
+      if (with_texts) values += ",\"text\":" + json_string(exercitii::text_of(v));
+      values += "}";
     }
     add("{\"kind\":" + number(static_cast<int>(exercitii::EventKind::fact)) +
         ",\"fact\":" + number(static_cast<int>(f.kind)) + ",\"values\":[" + values + "]}");

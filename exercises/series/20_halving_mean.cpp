@@ -16,7 +16,7 @@ void halving_mean(Console& con) {
   ask(con, "a=", a1);
   Single p = a1;
   con.step<StepKind::halving_mean_first>(p);
-  con.fact<FactKind::running_mean>(a1, p);
+  con.fact<FactKind::running_mean>(p);
   Single last;
   do {
     ask(con, "a=", a);
@@ -29,7 +29,7 @@ void halving_mean(Console& con) {
     } else {
       con.step<StepKind::halving_mean_skip>(a, p);
     }
-    con.fact<FactKind::running_mean>(a, p);
+    con.fact<FactKind::running_mean>(p);
   } while (i <= n && i != last);
   if (i != last) {
     con.step<StepKind::loop_done>(i, n);

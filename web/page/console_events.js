@@ -4,11 +4,21 @@
 // the contract does not have is an error of the page, thrown rather than passed over.
 //
 // A named event is {kind, type, value, bits, fault, text, before} (see figures/run.js); a fact is
-// {kind: 'fact', fact, values}, each value {type, value, bits, text}: `value` for the two integer
-// types, `bits` (the binary32 encoding) for a single real, and `text` as the console writes it.
+// {kind: 'fact', fact, values}, each value {type, value, bits, text}: `value` the number that it
+// holds (for a single real, from `bits`, its binary32 encoding), and, for the kinds of facts that
+// have it, `text` as the console writes it.
 import { names } from './contract.js';
 
 const KIND = names('event_kinds', 'fact');
+const TYPE = names('number_types', 'single');
+
+const word = new DataView(new ArrayBuffer(4));
+
+// The single real of the binary32 encoding `bits`.
+function singleFromBits(bits) {
+  word.setUint32(0, bits >>> 0);
+  return word.getFloat32(0);
+}
 
 // The name at `index` of one of the contract's lists, `what` saying which.
 function nameAt(list, index, what) {
@@ -18,6 +28,8 @@ function nameAt(list, index, what) {
   return name;
 }
 
+// The fact `raw`, named in place: each of its values is kept, its type named and its value the
+// number that it holds, under the name of its place.
 function factOf(contract, kind, raw) {
   const row = contract.fact_kinds[raw.fact];
   if (row === undefined)
@@ -25,16 +37,16 @@ function factOf(contract, kind, raw) {
   if (raw.values.length !== row.values.length)
     throw new Error(`the program gave the fact ${row.name} ${raw.values.length} values`);
   const values = {};
-  row.values.forEach((name, k) => {
+  for (let k = 0; k < row.values.length; k += 1) {
     const v = raw.values[k];
-    values[name] = {
-      type: nameAt(contract.number_types, v.type, 'the number type'),
-      value: v.value,
-      bits: v.bits,
-      text: v.text,
-    };
-  });
-  return { kind, fact: row.name, values };
+    v.type = nameAt(contract.number_types, v.type, 'the number type');
+    if (v.type === TYPE.single) v.value = singleFromBits(v.bits);
+    values[row.values[k]] = v;
+  }
+  raw.kind = kind;
+  raw.fact = row.name;
+  raw.values = values;
+  return raw;
 }
 
 // The event `raw` as the program handed it, named by `contract`.
@@ -47,4 +59,4 @@ function named(contract, raw) {
   return raw;
 }
 
-export { named, nameAt };
+export { named, nameAt, singleFromBits };

@@ -1,5 +1,5 @@
-// Choice 20: each number of the sequence and the running mean after it, as the program computed
-// them (its facts), with the Ma= written.
+// Choice 20: each number read of the sequence and the running mean after it, as the program
+// computed it (its facts), with the Ma= written.
 import { el, px, polyline } from './svg.js';
 import { range } from './scale.js';
 import { COLOURS, TEXT } from './palette.js';
@@ -10,19 +10,20 @@ import { counted } from '../texts.js';
 import { names } from '../contract.js';
 
 const FACT = names('fact_kinds', 'running_mean');
-const MEAN = names('fact_kinds.running_mean', 'a', 'p');
+const MEAN = names('fact_kinds.running_mean', 'p');
 
 // At most this many numbers are drawn, so that a long run keeps the page quick.
 const MAX_POINTS = 2000;
 
-// What the figure shows of the run: each number of the sequence and the running mean after it,
-// as the program told them up to the failed read; the count of the numbers read after n (those
-// that the page left out of a long run included); and the Ma= written.
+// What the figure shows of the run: the numbers read after n, each with the mean that the program
+// told after it (the first one included), up to the failed read; the count of the numbers read
+// after n (those that the page left out of a long run included); and the Ma= written.
 function meanData(run) {
-  const told = factsOf(run, FACT.running_mean);
+  const means = factsOf(run, FACT.running_mean).map((f) => f.values[MEAN.p].value);
+  const numbers = run.reads.slice(1, 1 + means.length);
   return {
-    numbers: told.map((f) => f.values[MEAN.a]),
-    means: told.map((f) => f.values[MEAN.p].value),
+    numbers,
+    means: means.slice(0, numbers.length),
     read: run.reads.length - 1 + run.omittedReads,
     final: run.writes[0],
   };

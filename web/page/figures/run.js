@@ -9,9 +9,10 @@
 // prompt, the number as the console writes it, or the report; before is the literal written in
 // front of a number on its row; fault is "real", "sqrt_domain" or "integer_divide". A fact is
 // {kind: "fact", fact, values}: its kind and its values by their names, each {type, value, bits,
-// text} as above.
+// text}, its value a number (console_events.js).
 
 import { names } from '../contract.js';
+import { singleFromBits } from '../console_events.js';
 
 const KIND = names(
   'event_kinds',
@@ -24,30 +25,15 @@ const KIND = names(
 );
 const TYPE = names('number_types', 'single');
 
-const word = new DataView(new ArrayBuffer(4));
-
-function singleFromBits(bits) {
-  word.setUint32(0, bits >>> 0);
-  return word.getFloat32(0);
-}
-
-// The number that a value read or written, or a value of a fact, holds.
-function valueOf(v) {
-  if (v.type === TYPE.single) return singleFromBits(v.bits);
-  return Number(v.value);
-}
-
-// A fact with each value as {value, text}, the value a number; `failed` says whether it came
-// after the failed read.
-function factOf(e, failed) {
-  const values = {};
-  for (const [name, v] of Object.entries(e.values))
-    values[name] = { value: valueOf(v), text: v.text };
-  return { kind: e.kind, fact: e.fact, values, failed };
+// The number that a value read or written holds.
+function valueOf(e) {
+  if (e.type === TYPE.single) return singleFromBits(e.bits);
+  return Number(e.value);
 }
 
 // The run of `events`, its exercise named by `contract`. `omittedReads` counts the values read
-// after the events given, which the caller left out of a long run.
+// after the events given, which the caller left out of a long run. The facts are those of the
+// events, in order; `factsRead` counts those that came before the failed read.
 function summarize(contract, events, omittedReads) {
   const run = {
     omittedReads: omittedReads || 0,
@@ -58,6 +44,7 @@ function summarize(contract, events, omittedReads) {
     failed: false,
     faults: [],
     facts: [],
+    factsRead: 0,
     order: [],
   };
   let seenChoice = false;
@@ -75,9 +62,8 @@ function summarize(contract, events, omittedReads) {
       continue;
     }
     if (e.kind === KIND.fact) {
-      const fact = factOf(e, run.failed);
-      run.facts.push(fact);
-      run.order.push(fact);
+      run.facts.push(e);
+      if (!run.failed) run.factsRead = run.facts.length;
       continue;
     }
     const numeric = e.kind === KIND.value_read || e.kind === KIND.number_written;
@@ -97,9 +83,9 @@ function summarize(contract, events, omittedReads) {
   return run;
 }
 
-// The facts of the run of kind `kind`, those after the failed read left out unless `afterFailure`.
-function factsOf(run, kind, afterFailure) {
-  return run.facts.filter((f) => f.fact === kind && (afterFailure || !f.failed));
+// The facts of the run of kind `kind`, those after the failed read left out.
+function factsOf(run, kind) {
+  return run.facts.slice(0, run.factsRead).filter((f) => f.fact === kind);
 }
 
 export { singleFromBits, summarize, factsOf };

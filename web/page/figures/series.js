@@ -26,8 +26,7 @@ const LIMIT = (Math.PI * Math.PI) / 6;
 // single the pass one by one would store.
 function piecesOf(run) {
   const pieces = [];
-  for (const f of run.facts) {
-    if (f.failed) continue;
+  for (const f of run.facts.slice(0, run.factsRead)) {
     if (f.fact === FACT.series_pass) {
       const i = f.values[PASS.i].value;
       pieces.push({ first: i, last: i, E: f.values[PASS.E].value });
