@@ -1,13 +1,12 @@
-// The names of the program's values that the page's scripts use. The program hands the page its
-// contract at the start of each run (web/page.cpp): each list of names, such as the event kinds,
-// as its own enums name them. A script declares here the names it uses of a list, and uses them
+// The names of the program's values that the page's scripts use. The program's contract with the
+// page (web/contract.h, put into the page by its build: page_contract.js) holds each list of
+// names, such as the event kinds, as its own enums name them. A script declares here the names it uses of a list, and uses them
 // through what `names` gives back instead of spelling them again; `check` then finds each name
 // declared by any script in the program's list, so that a name that the program does not have
 // (misspelt, or renamed in the program) stops the page at once instead of matching nothing.
 
 // The names declared so far, for each list of the contract, and the contract last checked: a
-// script that the page loads later, once a run has begun, has its names checked as it declares
-// them.
+// script that the page loads after the check has its names checked as it declares them.
 const declared = new Map();
 let checked = null;
 
