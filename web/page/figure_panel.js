@@ -1,8 +1,8 @@
 // The panel beside the console window that shows the figure of the run in progress. It keeps the
 // console events of the run, the facts among them, and draws the figure again from all of them
-// and the run's contract, at most once a frame and
-// the more rarely the longer a drawing takes, so that a run that reads many numbers at once
-// spends most of its time running, not drawing.
+// and the program's contract, at most once a frame and the more rarely the longer a drawing
+// takes, so that a run that reads many numbers at once spends most of its time running, not
+// drawing.
 import TEXTS from './texts.js';
 import { names } from './contract.js';
 import * as Figures from './figures/index.js';

@@ -24,8 +24,8 @@ const EVENTS = strict('events', {
   runStart: 'exercitii:run-start',
   // { run, bytes }: the program wrote bytes (a Uint8Array).
   output: 'exercitii:output',
-  // { run, events }: prompts, values read, numbers written, a failed read, faults
-  // (figures/run.js).
+  // { run, events }: prompts, values read, numbers written, a failed read, faults and the facts
+  // that the exercise announced, named by the program's contract (console_events.js).
   consoleEvents: 'exercitii:console-events',
   // { run }: the run's window has appeared.
   windowShown: 'exercitii:window-shown',

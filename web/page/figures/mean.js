@@ -1,5 +1,5 @@
-// Choice 20: each number read of the sequence and the running mean after it, as the program
-// computed it (its facts), with the Ma= written.
+// Choice 20: each number of the sequence as it was read, and the running mean after it as the
+// program computed it (its facts), with the Ma= written.
 import { el, px, polyline } from './svg.js';
 import { range } from './scale.js';
 import { COLOURS, TEXT } from './palette.js';

@@ -45,8 +45,8 @@ function piecesOf(run) {
 const sumAt = (piece, t) =>
   piece.D === undefined ? piece.E : piece.before + (t - piece.first + 1) * piece.D;
 
-// What the figure shows of the run: the sums after the passes numbered `ts` (every pass where
-// there are few, else about MOST_POINTS of them at even steps, the last included), how many
+// What the figure shows of the run: the points [pass, sum after it] that it draws (every pass
+// where there are few, else about MOST_POINTS of them at even steps, the last included), how many
 // passes the program made, whether its last pass left the sum as it was, and the E= written.
 function seriesData(run) {
   const pieces = piecesOf(run);
