@@ -2,8 +2,8 @@
 // the console's events do not carry, such as which root is x1 and which x2, or the sum after each
 // pass of a series. Each kind is written once below, with the names of its values; an exercise
 // announces one as it computes (`Console::fact`), its values in the program's own types, and the
-// console hands it to its observer. Without an observer nothing of this runs: not even the values
-// are taken.
+// console hands it to its observer. Without an observer nothing of this runs: the fact is not even
+// made.
 #pragma once
 
 #include <array>
