@@ -101,8 +101,10 @@ class Console {
   EXERCITII_READ_IN_LINE void read(Single& x) {
     if (observer_ == nullptr && !failed_) [[likely]] {
       detail::ByteWindow at_hand = window();
-      if (detail::parse_common_real(at_hand, x)) [[likely]] {
+      Ext v;
+      if (detail::parse_common_real(at_hand, v)) [[likely]] {
         take_to(at_hand.next);
+        x = store(v);
         return;
       }
     }
