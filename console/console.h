@@ -17,16 +17,6 @@
 #include "numbers/number_reader.h"
 #include "numbers/reals.h"
 
-// The read of a real and the prompt before it are forced in line in the exercises of the
-// terminal's program, whose loops of reads they are. The page's program leaves that to the
-// compiler: there the size of the program is what a pupil waits for, and Asyncify instruments
-// every function that may wait for a key.
-#if defined(__EMSCRIPTEN__)
-#define EXERCITII_READ_IN_LINE inline
-#else
-#define EXERCITII_READ_IN_LINE [[gnu::always_inline]] inline
-#endif
-
 namespace exercitii {
 
 // Where the bytes of the console input come from.
@@ -96,10 +86,11 @@ class Console {
   // form no number sets it to 0.
   void read(Int16& v);
   void read(Int32& v);
-  // Without an observer a real is read by the read alone, in line: its common shape takes no
-  // call. With an observer the read is passed a copy of the variable, so that the variable's
-  // address is never taken and it may stay in a register through the exercise's loop.
-  EXERCITII_READ_IN_LINE void read(Single& x) {
+  // Without an observer a real is read by the read alone; an exercise whose loop reads many
+  // numbers has it put in line (gnu::flatten), and the common shape of each then takes no call.
+  // With an observer the read is passed a copy of the variable, so that the variable's address is
+  // never taken and it may stay in a register through the exercise's loop.
+  void read(Single& x) {
     if (observation_ == nullptr) [[likely]]
       return read_number<false>(x);
     x = read_observed(x);
