@@ -49,13 +49,14 @@ const node = Object.fromEntries(
 // What the page's own scripts put on `window`, which the browser tests read in the page.
 const page = Object.fromEntries(
   [
-    'PageModules',
     'ExercitiiPage',
     'ExercitiiBeep',
     'ExercitiiErrorBox',
     'ExercitiiFigurePanel',
     'ExercitiiSteps',
     'ExercitiiHistory',
+    'ExercitiiContract',
+    'ExercitiiFigures',
     'Navigator',
     'AudioContext',
     'axe',
@@ -71,22 +72,14 @@ export default [
     },
   },
   {
-    // The page's modules (CommonJS, see web/page/modules.js), in the browser and under node.
+    // The page's modules (ES modules, bundled by esbuild for the page, imported by node in the
+    // tests).
     files: ['web/page/**/*.js'],
-    ignores: ['web/page/modules.js'],
-    languageOptions: {
-      sourceType: 'commonjs',
-      globals: { ...browser, PageModules: 'readonly' },
-    },
-  },
-  {
-    // The module loader itself is a plain script.
-    files: ['web/page/modules.js'],
-    languageOptions: { sourceType: 'script', globals: browser },
+    languageOptions: { sourceType: 'module', globals: browser },
   },
   {
     // The page's assembly, run by node in the build.
-    files: ['web/page/assemble.mjs', 'web/page/minify.mjs'],
+    files: ['web/tools/*.mjs'],
     languageOptions: { sourceType: 'module', globals: node },
   },
   {

@@ -141,7 +141,7 @@ describe('labels', () => {
     const { extremes } = require('./figure_events.cjs');
     await withPage(async (page) => {
       const found = await page.evaluate((cases) => {
-        const figures = PageModules.require('figures/index.js');
+        const figures = ExercitiiFigures;
         const holder = document.createElement('div');
         holder.style.width = '400px';
         document.body.append(holder);

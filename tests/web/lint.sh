@@ -9,5 +9,5 @@ if [ ! -x "$bin/prettier" ] || [ ! -x "$bin/eslint" ]; then
   exit 77
 fi
 # The release archive holds no debian/: its pattern may match nothing.
-"$bin/prettier" --check --no-error-on-unmatched-pattern 'web/page/**/*.{js,mjs}' \
+"$bin/prettier" --check --no-error-on-unmatched-pattern 'web/page/**/*.js' 'web/tools/*.mjs' \
   'tests/web/**/*.{mjs,cjs}' 'debian/tests/*.js' eslint.config.mjs && "$bin/eslint" --max-warnings 0 .

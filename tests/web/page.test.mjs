@@ -142,7 +142,7 @@ describe('the values shared with the program', () => {
   test("every name that the page uses is the program's, checked at the start of a run", async () => {
     await withPage(async (page) => {
       const outcome = await page.evaluate(() => {
-        const Contract = PageModules.require('contract.js');
+        const Contract = ExercitiiContract;
         const contract = ExercitiiPage.current.contract;
         const without = (list, name) => ({
           ...contract,
@@ -303,28 +303,53 @@ describe('speed', () => {
 });
 
 describe('the program in the page', () => {
-  test("a browser without DecompressionStream or Uint8Array.fromBase64 decodes and inflates it with the page's own code, and runs alike", async () => {
-    const native = await terminalRun(['7', '2', '-3']);
+  // A context whose page finds none of the given globals: `names` are paths below `window`.
+  async function pageWithout(names) {
     const context = await shared.browser.newContext();
+    await context.addInitScript((paths) => {
+      for (const p of paths) {
+        const parts = p.split('.');
+        const last = parts.pop();
+        delete parts.reduce((o, name) => o[name], window)[last];
+      }
+    }, names);
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    return { context, page, errors };
+  }
+
+  test('a browser without Uint8Array.fromBase64 decodes the WebAssembly with atob, and runs alike', async () => {
+    const native = await terminalRun(['7', '2', '-3']);
+    const { context, page, errors } = await pageWithout(['Uint8Array.fromBase64']);
     try {
-      await context.addInitScript(() => {
-        delete window.DecompressionStream;
-        delete Uint8Array.fromBase64;
-      });
-      const page = await context.newPage();
-      const errors = [];
-      page.on('pageerror', (e) => errors.push(String(e)));
       await page.goto(pageUrl);
       await page.waitForFunction(() =>
         document.querySelectorAll('.console-row')[24]?.textContent.startsWith('Ce doriti?='),
       );
-      assert.deepEqual(
-        await page.evaluate(() => [typeof DecompressionStream, typeof Uint8Array.fromBase64]),
-        ['undefined', 'undefined'],
-      );
+      assert.equal(await page.evaluate(() => typeof Uint8Array.fromBase64), 'undefined');
       await typeText(page, '7\n2\n-3\n');
       assert.deepEqual(await screenRows(page), screenOf(native.transcript));
       assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Every browser that the page supports inflates with DecompressionStream; an older one gets no
+  // window and the notice of a run stopped by an error, not a program gone wrong.
+  test('a browser without DecompressionStream gets the notice of a stopped run', async () => {
+    const { context, page, errors } = await pageWithout(['DecompressionStream']);
+    try {
+      await page.goto(pageUrl);
+      await page.waitForFunction(() => ExercitiiPage.history.length > 0);
+      assert.deepEqual(await history(page), [{ run: 1, ending: 'stopped', status: null }]);
+      assert.equal(await windowCount(page), 0);
+      assert.equal(
+        await page.locator('#run-notice-text').textContent(),
+        'Programul a fost oprit de o eroare neașteptată.',
+      );
+      assert.match(errors.join('\n'), /DecompressionStream/);
     } finally {
       await context.close();
     }
@@ -337,7 +362,7 @@ describe('the program in the page', () => {
 // in one run. The figures go to speed.txt beside the page; the bounds asserted here are only
 // those of a page gone wrong, as a loaded machine can make any run slow.
 describe('weight and load time', () => {
-  const MAX_BYTES = 375 * 1000;
+  const MAX_BYTES = 300 * 1000;
   const TURNS = 9;
   const previous = process.env.EXERCITII_PREVIOUS_PAGE;
   const previousName = process.env.EXERCITII_PREVIOUS_NAME || 'the previous page';

@@ -1,106 +1,197 @@
-// How the page is put together, without a browser: its program's WebAssembly inflated by the
-// page's own inflater for a browser without DecompressionStream, against node's zlib, and its
-// scripts made small with every token kept.
-import { test } from 'node:test';
+// How the page is put together (web/tools/assemble.mjs), without a browser: a small shell with
+// every kind of part, assembled by esbuild into one file whose scripts run in order with their
+// imports, whose WebAssembly inflates back to its bytes, whose notices stand in one comment, and
+// whose depfile names every file read; the same bytes from a second assembly; a broken part
+// fails the build. Then the built page itself carries the licence notices.
+import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import crypto from 'node:crypto';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import vm from 'node:vm';
 import zlib from 'node:zlib';
 
-import { minifyScript, minifyStyle } from '../../web/page/minify.mjs';
-
-const require = createRequire(import.meta.url);
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
-const pageDir = path.join(root, 'web', 'page');
-const inflate = require(path.join(pageDir, 'inflate.js'));
-const acorn = require('acorn');
+const assemble = path.join(root, 'web', 'tools', 'assemble.mjs');
+const esbuild = ['/usr/bin/esbuild', '/usr/local/bin/esbuild'].find((f) => fs.existsSync(f));
+const builtPage = path.join(root, 'build', 'web', 'exercitii.html');
 
-// Text with long repeats, so that the compressor uses lengths and distances of every size.
-const repetitive = Buffer.from(
-  Array.from({ length: 4000 }, (_, i) => `a=${i % 97} b=${(i * 7) % 13};`).join('\n'),
-);
-const inputs = [
-  ['nothing', Buffer.alloc(0)],
-  ['one byte', Buffer.from([0])],
-  ['a short text (a fixed block)', Buffer.from('Ce doriti?=7\na=2\nb=-3\nx=1.5')],
-  ['random bytes (stored blocks)', crypto.randomBytes(70000)],
-  ['repetitive text (dynamic blocks)', repetitive],
-  ['one byte repeated (the longest lengths)', Buffer.alloc(100000, 0x41)],
-];
+const SHELL = `<!doctype html>
+<meta charset="utf-8">
+@notices
+<style>
+@style look.css
+</style>
+<script type="application/octet-stream" id="program-wasm">@wasm</script>
+<script>
+@bundle first.js
+</script>
+<script>
+@program
+</script>
+<script>
+@bundle main.js
+</script>
+`;
 
-test('the inflater gives back what zlib deflated, at every level', async (t) => {
-  for (const [name, data] of inputs) {
-    await t.test(name, () => {
-      for (const level of [0, 1, 6, 9]) {
-        const deflated = zlib.deflateSync(data, { level });
-        assert.deepEqual(Buffer.from(inflate(new Uint8Array(deflated))), data, `level ${level}`);
-      }
-    });
+// The parts of the shell: two bundles that share a module (each gets its own copy), a module
+// in a folder below, a string that would end its <script> element, and Emscripten's script,
+// whose global must keep its name.
+const PARTS = {
+  'shell.html': SHELL,
+  'look.css':
+    '/* the look */\n.note  {\n  color : #112233 ;\n  font-family: "DejaVu Sans Mono";\n}\n',
+  'log.js': 'export function note(text) {\n  globalThis.seen.push(text);\n}\n',
+  'first.js': "import { note } from './log.js';\n\n// Run first.\nnote('first');\n",
+  'main.js':
+    "import { note } from './log.js';\nimport { later } from './parts/later.js';\n\n" +
+    "note(later('</script>'));\nnote(createProgram());\n",
+  'parts/later.js':
+    '// A module below the first.\nexport const later = (text) => `main ${text}`;\n',
+};
+const PROGRAM =
+  'var createProgram = (() => {\n  var aLongLocalName = "the program";\n  return () => aLongLocalName;\n})();\n';
+const NOTICES = 'Part one: MIT License.\nPart two: Apache-2.0 WITH LLVM-exception.\n';
+const WASM = Buffer.concat([Buffer.from('\0asm\x01\0\0\0'), Buffer.alloc(20000, 'ab')]);
+
+let work;
+
+// A fresh folder with the shell's parts, `changed` replacing or adding some.
+function fixture(name, changed = {}) {
+  const dir = path.join(work, name);
+  const files = { ...PARTS, ...changed };
+  for (const [file, text] of Object.entries(files)) {
+    fs.mkdirSync(path.dirname(path.join(dir, 'page', file)), { recursive: true });
+    fs.writeFileSync(path.join(dir, 'page', file), text);
   }
-});
+  fs.writeFileSync(path.join(dir, 'program.js'), PROGRAM);
+  fs.writeFileSync(path.join(dir, 'program.wasm'), WASM);
+  fs.writeFileSync(path.join(dir, 'notices.txt'), changed.notices ?? NOTICES);
+  return dir;
+}
 
-test('damaged data is an error, not wrong bytes', () => {
-  const deflated = zlib.deflateSync(repetitive, { level: 9 });
-  const cases = [
-    ['not zlib', Buffer.from('hello world'), /not in the zlib format/],
-    ['cut short', deflated.subarray(0, deflated.length - 10), /ends too soon|damaged/],
+// Assembles the fixture `dir`; gives the exit status, the page (or null) and the depfile.
+function assembled(dir) {
+  const page = path.join(dir, 'out.html');
+  const depfile = path.join(dir, 'out.html.d');
+  const result = spawnSync(
+    process.execPath,
     [
-      'the checksum changed',
-      Buffer.concat([deflated.subarray(0, -1), Buffer.from([deflated.at(-1) ^ 1])]),
-      /Adler-32/,
+      assemble,
+      esbuild,
+      'chrome86,firefox113',
+      path.join(dir, 'page', 'shell.html'),
+      path.join(dir, 'program.js'),
+      path.join(dir, 'program.wasm'),
+      path.join(dir, 'notices.txt'),
+      page,
+      depfile,
     ],
-    ['a reserved block type', Buffer.from([0x78, 0x9c, 0x07, 0, 0, 0, 0, 1]), /reserved type/],
-  ];
-  for (const [name, data, message] of cases)
-    assert.throws(() => inflate(new Uint8Array(data)), message, name);
-});
-
-// A syntax tree without the places of its nodes.
-function tree(source) {
-  return JSON.stringify(
-    acorn.parse(source, { ecmaVersion: 'latest', sourceType: 'script' }),
-    (key, value) => (['start', 'end', 'raw'].includes(key) ? undefined : value),
+    { encoding: 'utf8' },
   );
+  return {
+    status: result.status,
+    stderr: result.stderr,
+    page: fs.existsSync(page) ? fs.readFileSync(page, 'utf8') : null,
+    depfile: fs.existsSync(depfile) ? fs.readFileSync(depfile, 'utf8') : null,
+  };
 }
 
-function scripts(dir) {
-  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
-    const file = path.join(dir, entry.name);
-    if (entry.isDirectory()) return scripts(file);
-    return entry.name.endsWith('.js') ? [file] : [];
+// The classic scripts of a page, as the HTML parser cuts them, in order.
+const scriptsOf = (html) =>
+  [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((match) => match[1]);
+
+describe('the assembly of the page', { skip: !esbuild && 'esbuild is not installed' }, () => {
+  let made;
+  before(() => {
+    work = fs.mkdtempSync(path.join(process.env.TMPDIR || os.tmpdir(), 'exercitii-assembly-'));
+    made = assembled(fixture('one'));
   });
-}
+  after(() => fs.rmSync(work, { recursive: true, force: true }));
 
-test('every script of the page, made small, is the same program', async (t) => {
-  for (const file of scripts(pageDir)) {
-    await t.test(path.relative(pageDir, file), () => {
-      const source = fs.readFileSync(file, 'utf8');
-      const small = minifyScript(source);
-      assert.equal(tree(small), tree(source));
-      assert.ok(small.length < source.length);
-      const comments = [];
-      acorn.parse(small, { ecmaVersion: 'latest', sourceType: 'script', onComment: comments });
-      assert.deepEqual(comments, [], 'no comment left');
-    });
-  }
+  test('every part is put in, and the scripts run in order with their imports', () => {
+    assert.equal(made.status, 0, made.stderr);
+    assert.doesNotMatch(made.page, /@(notices|style|wasm|program|bundle)\b/);
+    const scripts = scriptsOf(made.page);
+    assert.equal(scripts.length, 3);
+    const context = vm.createContext({ seen: [] });
+    for (const script of scripts) {
+      assert.doesNotMatch(script, /^\s*(import|export)\b/m, 'no module syntax is left');
+      vm.runInContext(script, context);
+    }
+    assert.deepEqual(context.seen, ['first', 'main </script>', 'the program']);
+  });
+
+  test('scripts and style are made small, comments and long local names gone', () => {
+    const [first, program, main] = scriptsOf(made.page);
+    for (const script of [first, main]) assert.doesNotMatch(script, /\/\/|Run first|A module/);
+    assert.doesNotMatch(program, /aLongLocalName/);
+    assert.match(program, /var createProgram=/);
+    assert.match(
+      made.page,
+      /<style>\n\.note\{color:#123;font-family:"?DejaVu Sans Mono"?\}\n<\/style>/,
+    );
+  });
+
+  test('the WebAssembly inflates back to its bytes', () => {
+    const text = /<script type="application\/octet-stream" id="program-wasm">([^<]*)</.exec(
+      made.page,
+    )[1];
+    assert.match(text, /^[A-Za-z0-9+/]+=*$/);
+    assert.deepEqual(zlib.inflateSync(Buffer.from(text, 'base64')), WASM);
+  });
+
+  test('the notices stand whole in one comment, after the character set', () => {
+    assert.ok(
+      made.page.startsWith(`<!doctype html>\n<meta charset="utf-8">\n<!--\n${NOTICES}-->\n`),
+    );
+  });
+
+  test('the depfile names every file read', () => {
+    const [target, ...files] = made.depfile.trim().split(' ');
+    assert.equal(target, `${path.join(work, 'one', 'out.html')}:`);
+    const dir = path.join(work, 'one');
+    const expected = [
+      assemble,
+      ...Object.keys(PARTS).map((f) => path.join(dir, 'page', f)),
+      ...['program.js', 'program.wasm', 'notices.txt'].map((f) => path.join(dir, f)),
+    ];
+    assert.deepEqual(files.sort(), expected.sort());
+  });
+
+  test('a second assembly, elsewhere, gives the same bytes', () => {
+    const again = assembled(fixture('two'));
+    assert.equal(again.status, 0, again.stderr);
+    assert.equal(again.page, made.page);
+  });
+
+  test('a broken part fails the assembly, and no page is written', () => {
+    const cases = [
+      ['notices that would end their comment', { notices: 'a --> b\n' }, /end of a comment/],
+      ['a part that is not there', { 'shell.html': '@style gone.css\n' }, /gone\.css/],
+      ['a module that is not there', { 'main.js': "import './gone.js';\n" }, /gone\.js/],
+      ['a module that does not parse', { 'parts/later.js': 'export const = 1;\n' }, /later\.js/],
+    ];
+    for (const [name, changed, message] of cases) {
+      const result = assembled(fixture(name.replaceAll(' ', '-'), changed));
+      assert.notEqual(result.status, 0, name);
+      assert.match(result.stderr, message, name);
+      assert.equal(result.page, null, name);
+    }
+  });
 });
 
-test('a line break that ends a statement stays, and a template keeps its blanks', () => {
-  // Without its line break, "a\n++b" would read as "a++ b".
-  const source = 'let a = 1, b = 2\na\n++b // the increment of b\nvoid `x  ${a}  y`';
-  const small = minifyScript(source);
-  assert.equal(tree(small), tree(source));
-  assert.match(small, /a\n\+\+b/);
-  assert.match(small, /`x {2}\$\{a\} {2}y`/);
-});
-
-test("the style sheet, made small, keeps its rules and its font names' blanks", () => {
-  const small = minifyStyle(fs.readFileSync(path.join(pageDir, 'style.css'), 'utf8'));
-  assert.doesNotMatch(small, /\/\*/);
-  assert.match(small, /"DejaVu Sans Mono"/);
-  assert.match(small, /@media \(prefers-color-scheme: dark\)\{:root\{/);
-  assert.match(small, /\.console-place>:not\(\.console-window\)\{/);
-});
+test(
+  'the built page carries the licence notices of what it holds',
+  {
+    skip: !fs.existsSync(builtPage) && 'the page is not built (make web)',
+  },
+  () => {
+    const notices = fs.readFileSync(path.join(root, 'packaging', 'page-notices.txt'), 'utf8');
+    const page = fs.readFileSync(builtPage, 'utf8');
+    assert.ok(page.includes(`<!--\n${notices.trim()}\n-->`));
+    assert.ok(page.indexOf('<!--') < page.indexOf('<style>'), 'at the top of the page');
+  },
+);

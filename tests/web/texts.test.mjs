@@ -7,16 +7,16 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const require = createRequire(import.meta.url);
+import TEXTS from '../../web/page/texts.js';
+import * as Figures from '../../web/page/figures/index.js';
+import FigureEvents from './figure_events.cjs';
+
+const { extremes } = FigureEvents;
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const pageDir = path.join(root, 'web', 'page');
-const TEXTS = require(path.join(pageDir, 'texts.js'));
-const Figures = require(path.join(pageDir, 'figures', 'index.js'));
-const { extremes } = require('./figure_events.cjs');
 
 // Every text of the table, its functions called with a few of the values they take (those that
 // make a text of each).
@@ -43,10 +43,12 @@ function linkTexts() {
   return ['form', 'encoding', 'characters', 'many', 'long', 'none'].map(TEXTS.link.refused);
 }
 
-// The text of the page's markup, without its scripts, style and comments.
+// The text of the page's markup, without its scripts, style, comments and the places of the
+// parts that the build puts in (`@notices`).
 function shellTexts() {
   const html = fs.readFileSync(path.join(pageDir, 'shell.html'), 'utf8');
   return html
+    .replace(/^@\w+.*$/gm, ' ')
     .replace(/<!--[\s\S]*?-->|<script[\s\S]*?<\/script>|<style[\s\S]*?<\/style>/g, ' ')
     .replace(/<title>[\s\S]*?<\/title>/, ' ')
     .replace(/aria-label="([^"]*)"/g, ' $1 ')

@@ -1,4 +1,3 @@
-'use strict';
 // The answers of a run, the lines that it was given, and the fragment of a link that carries
 // them: `#raspunsuri=` and the answers in order, separated by commas, each with the characters
 // that a URL cannot hold as they are (a comma, a blank, a percent sign) percent-encoded as
@@ -6,7 +5,7 @@
 // makes an empty answer: "  07", "", "4.5" make `#raspunsuri=%20%2007,,4.5`. Opening such a link
 // types each answer into a new run, each followed by Enter.
 
-const { names } = require('./contract.js');
+import { names } from './contract.js';
 
 const KEY = names('keys', 'enter', 'backspace', 'end_of_input');
 
@@ -124,4 +123,4 @@ function parseFragment(hash) {
   return { answers };
 }
 
-module.exports = { Answers, fragmentOf, parseFragment, MAX_ANSWERS, MAX_FRAGMENT };
+export { Answers, fragmentOf, parseFragment, MAX_ANSWERS, MAX_FRAGMENT };

@@ -1,6 +1,5 @@
-'use strict';
 // The beep of byte 7: a short tone through Web Audio. `count` tells how many have sounded.
-module.exports = (() => {
+export default (() => {
   let context = null;
   let count = 0;
   function beep() {

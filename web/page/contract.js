@@ -1,4 +1,3 @@
-'use strict';
 // The names of the program's values that the page's scripts use. The program hands the page its
 // contract at the start of each run (web/page.cpp): each list of names, such as the event kinds,
 // as its own enums name them. A script declares here the names it uses of a list, and uses them
@@ -57,4 +56,4 @@ function check(contract) {
   checked = contract;
 }
 
-module.exports = { names, check };
+export { names, check };

@@ -1,7 +1,6 @@
-'use strict';
 // The error box: a modal dialog with a stop sign and an OK button, titled with the program's file
 // name. `show` resolves once OK has been pressed.
-module.exports = (() => {
+export default (() => {
   const STOP_SIGN =
     '<svg class="error-box-icon" viewBox="0 0 36 36" role="img" aria-label="Stop">' +
     '<polygon points="11,1 25,1 35,11 35,25 25,35 11,35 1,25 1,11" fill="#c42b1c" ' +

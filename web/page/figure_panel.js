@@ -1,19 +1,14 @@
-'use strict';
 // The panel beside the console window that shows the figure of the run in progress. It keeps the
 // console events of the run and draws the figure again from all of them, at most once a frame and
 // the more rarely the longer a drawing takes, so that a run that reads many numbers at once
 // spends most of its time running, not drawing.
-const TEXTS = require('./texts.js');
-const { names } = require('./contract.js');
+import TEXTS from './texts.js';
+import { names } from './contract.js';
+import * as Figures from './figures/index.js';
 
 const KIND = names('event_kinds', 'prompt', 'value_read', 'read_failed');
 
-module.exports = (() => {
-  // The figures' scripts are first run when a run has chosen an exercise, not while the page
-  // starts.
-  let Figures = null;
-  const figures = () => Figures || (Figures = require('./figures/index.js'));
-
+export default (() => {
   // A run that pastes more numbers than this still runs; past it the panel keeps only the events
   // that are not prompts or values read, and counts the values read that it left out, so that
   // the figure keeps its answer and says what it shows.
@@ -39,7 +34,7 @@ module.exports = (() => {
     const start = performance.now();
     // Before the choice has been read there is no figure.
     const chosen = events.some((e) => e.kind === KIND.value_read || e.kind === KIND.read_failed);
-    const shown = chosen ? figures().render(figure, events, omitted) : false;
+    const shown = chosen ? Figures.render(figure, events, omitted) : false;
     if (!chosen) figure.textContent = '';
     panel.hidden = !shown;
     const end = performance.now();

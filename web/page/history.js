@@ -1,4 +1,3 @@
-'use strict';
 // The history of the runs, below the window: each run as its window showed it when the run was
 // over (at its normal end, after a fault, or when its window was closed), with the way it ended,
 // the steps of the solution where the page showed them, and a link that types its answers into a
@@ -9,8 +8,8 @@
 // A run is kept from the row of the menu's prompt ("Ce doriti?=") on: the menu lines above it are
 // the same in every run. A run whose prompt has scrolled away is kept whole, its 25 rows without
 // the empty ones at the end.
-const TEXTS = require('./texts.js');
-const { fragmentOf } = require('./answers.js');
+import TEXTS from './texts.js';
+import { fragmentOf } from './answers.js';
 
 // 50 runs of at most 25 rows of 80 columns each, and their answers, are well within the few
 // megabytes of local storage that a browser gives a page.
@@ -18,7 +17,7 @@ const MAX_RUNS = 50;
 const STORAGE_KEY = 'exercitii.istoric';
 const MENU_PROMPT = 'Ce doriti?=';
 
-module.exports = (() => {
+export default (() => {
   const section = document.getElementById('history');
   const list = section.querySelector('.history-runs');
   const empty = section.querySelector('.history-empty');

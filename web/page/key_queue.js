@@ -1,9 +1,8 @@
-'use strict';
 // What has been typed or pasted into a window and the program has not taken yet, in order: runs
 // of keys as the window hands them (see window.js) and pasted text kept as it is, taken one
 // character at a time, each line break (CR, LF or CR LF) an Enter. Pasted text is kept as text
 // so that a paste of a million lines costs no more than its own length.
-const { names } = require('./contract.js');
+import { names } from './contract.js';
 
 const KEY = names('keys', 'enter');
 
@@ -96,4 +95,4 @@ function lineBreaks(text) {
   return count;
 }
 
-module.exports = KeyQueue;
+export default KeyQueue;

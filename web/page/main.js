@@ -1,19 +1,21 @@
-'use strict';
 // The page: the figure panel, the steps of the solution and the choice picker beside the window,
-// the history below it, then the first run of the program (whose compilation shell.html has
-// begun), with the answers of the link that opened the page where it carries some. The parts that other scripts and the page's
-// tests use are on `window`: ExercitiiPage (the runs), ExercitiiBeep, ExercitiiErrorBox,
-// ExercitiiFigurePanel, ExercitiiSteps and ExercitiiHistory.
-const { parseFragment } = require('./answers.js');
-const ExercitiiFigurePanel = require('./figure_panel.js');
-const ExercitiiSteps = require('./steps.js');
-const ExercitiiHistory = require('./history.js');
-const ExercitiiPage = require('./program.js');
-const ExercitiiBeep = require('./beep.js');
-const ExercitiiErrorBox = require('./error_box.js');
-const ConsoleWindow = require('./window.js');
-const Picker = require('./picker.js');
-const TEXTS = require('./texts.js');
+// the history below it, then the first run of the program (whose compilation start.js has
+// begun), with the answers of the link that opened the page where it carries some. The parts
+// that the page's tests use are on `window`: ExercitiiPage (the runs), ExercitiiBeep,
+// ExercitiiErrorBox, ExercitiiFigurePanel, ExercitiiSteps, ExercitiiHistory, and the modules
+// ExercitiiContract and ExercitiiFigures.
+import { parseFragment } from './answers.js';
+import * as ExercitiiContract from './contract.js';
+import * as ExercitiiFigures from './figures/index.js';
+import ExercitiiFigurePanel from './figure_panel.js';
+import ExercitiiSteps from './steps.js';
+import ExercitiiHistory from './history.js';
+import ExercitiiPage from './program.js';
+import ExercitiiBeep from './beep.js';
+import ExercitiiErrorBox from './error_box.js';
+import ConsoleWindow from './window.js';
+import Picker from './picker.js';
+import TEXTS from './texts.js';
 
 Object.assign(window, {
   ExercitiiPage,
@@ -22,6 +24,8 @@ Object.assign(window, {
   ExercitiiFigurePanel,
   ExercitiiSteps,
   ExercitiiHistory,
+  ExercitiiContract,
+  ExercitiiFigures,
 });
 Picker.connect((choice) => ExercitiiPage.choose(choice));
 // The key that ends the input, as this system names it.

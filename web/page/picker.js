@@ -1,12 +1,11 @@
-'use strict';
 // The choice picker beside the window (below it on a phone): the exercises of the menu as a list
 // of buttons, each showing its menu line in full, as the program wrote it. Pressing one types its
 // number and Enter into the menu, as a user would; when the run is over, it starts a new run and
 // types them there. While a run is past its menu, the buttons wait for it to end.
 //
 // The lines are the program's: the menu that the first run writes, up to its prompt.
-const TEXTS = require('./texts.js');
-const { names } = require('./contract.js');
+import TEXTS from './texts.js';
+import { names } from './contract.js';
 
 const KIND = names('event_kinds', 'value_read', 'read_failed');
 
@@ -14,7 +13,7 @@ const MENU_PROMPT = 'Ce doriti?=';
 // A menu line ends with its choice in parentheses: "...triungiului(1)".
 const MENU_LINE = /^(.*)\((\d+)\)$/;
 
-module.exports = (() => {
+export default (() => {
   const nav = document.getElementById('choices');
   const list = nav.querySelector('.choice-list');
   const busy = nav.querySelector('.choices-busy');

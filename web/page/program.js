@@ -1,4 +1,3 @@
-'use strict';
 // The runs of the program. Each run is a fresh instance of the WebAssembly module (compiled once,
 // see program_wasm.js) with a fresh console window; when it has ended the page says how, and offers a new run.
 //
@@ -30,17 +29,17 @@
 // endings; a value that the page does not know, and a name that the page uses and the program
 // does not have (contract.js), is an error of the page, thrown rather than passed over.
 /* global createExercitii */
-const { Answers } = require('./answers.js');
-const Contract = require('./contract.js');
-const ConsoleWindow = require('./window.js');
-const ExercitiiErrorBox = require('./error_box.js');
-const ExercitiiBeep = require('./beep.js');
-const KeyQueue = require('./key_queue.js');
-const ProgramWasm = require('./program_wasm.js');
-const Speech = require('./speech.js');
-const TEXTS = require('./texts.js');
+import { Answers } from './answers.js';
+import * as Contract from './contract.js';
+import ConsoleWindow from './window.js';
+import ExercitiiErrorBox from './error_box.js';
+import ExercitiiBeep from './beep.js';
+import KeyQueue from './key_queue.js';
+import * as ProgramWasm from './program_wasm.js';
+import * as Speech from './speech.js';
+import TEXTS from './texts.js';
 
-module.exports = (() => {
+export default (() => {
   const ENDING = Contract.names(
     'endings',
     'normal',

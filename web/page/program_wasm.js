@@ -1,10 +1,11 @@
-'use strict';
 // The program's WebAssembly, compiled once for all the runs of the page. The page holds it in
 // #program-wasm, in the zlib format and in base64, under half its size; the browser inflates it
-// (DecompressionStream), or inflate.js where the browser cannot.
-const inflate = require('./inflate.js');
+// (DecompressionStream, which every browser that the page supports has).
 
-let compiled = null;
+// The compilation is begun by the page's first script (start.js, in its head) while the rest of
+// the page is read, and awaited by its main script for each run. The two are bundled apart, so
+// the one promise is kept on `window`, under this name, where both find it.
+const COMPILED = 'exercitiiCompiledProgram';
 
 function base64Bytes(text) {
   if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(text);
@@ -15,18 +16,21 @@ function base64Bytes(text) {
 }
 
 async function inflated(bytes) {
-  if (typeof DecompressionStream !== 'function') return inflate(bytes);
   const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
 // The compiled module, its compilation begun at the first call.
 function compile() {
-  if (!compiled) {
+  if (!window[COMPILED]) {
     const text = document.getElementById('program-wasm').textContent.trim();
-    compiled = inflated(base64Bytes(text)).then((bytes) => WebAssembly.compile(bytes));
+    // Begun in a promise, so that a browser without DecompressionStream fails the run that
+    // awaits it, not the script that begins it.
+    window[COMPILED] = Promise.resolve(text)
+      .then((t) => inflated(base64Bytes(t)))
+      .then((bytes) => WebAssembly.compile(bytes));
   }
-  return compiled;
+  return window[COMPILED];
 }
 
 // Emscripten's hook for a new instance of the program (`instantiateWasm`): an instance of the
@@ -38,4 +42,4 @@ function instantiate(module) {
   };
 }
 
-module.exports = { compile, instantiate };
+export { compile, instantiate };

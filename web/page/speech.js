@@ -1,4 +1,3 @@
-'use strict';
 // What a screen reader says of the window: the text that the window shows as it is written (the
 // prompts, the echo of each line typed, the answers), each once and in order, in a live region
 // of its own. The window's rows stay as they are for the eye; they are not live, so that a new
@@ -11,7 +10,7 @@ const LAST_LINES = 10;
 // The region keeps this many of the latest texts; older ones have been said already.
 const KEPT = 50;
 
-const TEXTS = require('./texts.js');
+import TEXTS from './texts.js';
 
 const region = document.getElementById('console-speech');
 
@@ -36,4 +35,4 @@ function said() {
   return [...region.children].map((p) => p.textContent);
 }
 
-module.exports = { say, said };
+export { say, said };

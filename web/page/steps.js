@@ -1,10 +1,9 @@
-'use strict';
 // The steps of the solution, beside the figure: once a run has ended, a heading and an ordered
 // list of what the program read, computed and decided, with its own numbers. The kinds of steps
 // and their texts are the program's (its contract); the page only puts each step's values, which
 // the program wrote out, in place of its text's placeholders. The list is not a live region: a
 // screen reader finds it by its heading and reads it once.
-const { names } = require('./contract.js');
+import { names } from './contract.js';
 
 const STEP = names('step_kinds', 'omitted', 'answer', 'written_before_fault');
 
@@ -41,7 +40,7 @@ function stepsOf(contract, list) {
   });
 }
 
-module.exports = (() => {
+export default (() => {
   const section = document.createElement('section');
   section.id = 'pasi';
   section.className = 'steps';

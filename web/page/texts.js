@@ -1,8 +1,7 @@
-'use strict';
 // The page's own texts, for a pupil or a teacher: Romanian with its diacritics (ș and ț with the
 // comma below), in one table so that their language can be read, and checked, in one place. The
 // console's texts are the program's own and are not here; the figures keep theirs beside them.
-const { MAX_ANSWERS, MAX_FRAGMENT } = require('./answers.js');
+import { MAX_ANSWERS, MAX_FRAGMENT } from './answers.js';
 
 // "n cuvinte" as Romanian counts: "de" after a number whose last two digits are 00 or pass 19
 // ("20 de rânduri", "100 de rânduri", but "19 rânduri", "102 rânduri"), the singular for 1.
@@ -139,4 +138,5 @@ const LINK_REFUSALS = {
   none: 'nu are niciun răspuns',
 };
 
-module.exports = TEXTS;
+export { counted };
+export default TEXTS;

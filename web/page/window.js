@@ -1,4 +1,3 @@
-'use strict';
 // The console window in the page: a frame with the title and a close control, the grid of 25 rows
 // of 80 columns, one element of real text per row, and below it the window's own controls. It
 // only draws what the program's window core hands it and passes on the keys typed into it; the
@@ -13,8 +12,8 @@
 // leave any field of a page, and Escape takes the focus to its close control. The console's tab
 // byte is typed with Ctrl+I, as on a terminal, and a tab in pasted text is typed as it stands.
 // The program reads no byte for Tab or Escape.
-const TEXTS = require('./texts.js');
-const { names } = require('./contract.js');
+import TEXTS from './texts.js';
+import { names } from './contract.js';
 
 const KEY = names('keys', 'backspace', 'enter', 'end_of_input');
 
@@ -515,4 +514,4 @@ function element(tag, className, text) {
   return e;
 }
 
-module.exports = ConsoleWindow;
+export default ConsoleWindow;

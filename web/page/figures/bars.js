@@ -1,12 +1,11 @@
-'use strict';
 // Choices 22 and 23: the list read, as bars, and beside it the list written after sorting.
-const { el, px } = require('./svg.js');
-const { range } = require('./scale.js');
-const { COLOURS } = require('./palette.js');
-const { plot } = require('./plot.js');
-const { frame, waiting } = require('./frame.js');
-const { counted } = require('../texts.js');
-const { names } = require('../contract.js');
+import { el, px } from './svg.js';
+import { range } from './scale.js';
+import { COLOURS } from './palette.js';
+import { plot } from './plot.js';
+import { frame, waiting } from './frame.js';
+import { counted } from '../texts.js';
+import { names } from '../contract.js';
 
 const KIND = names('event_kinds', 'prompt', 'number_written');
 
@@ -102,4 +101,4 @@ function bars(run) {
   return frame('bars', title, barsMarks(data), legend, [], run, { summary: summary.join('; ') });
 }
 
-module.exports = { bars };
+export { bars };

@@ -1,10 +1,9 @@
-'use strict';
 // Choice 5: the circle of radius R on axes of equal scale, with A= and L= as the console wrote
 // them.
-const { el, px } = require('./svg.js');
-const { COLOURS, TEXT } = require('./palette.js');
-const { PLOT, plot } = require('./plot.js');
-const { frame, waiting } = require('./frame.js');
+import { el, px } from './svg.js';
+import { COLOURS, TEXT } from './palette.js';
+import { PLOT, plot } from './plot.js';
+import { frame, waiting } from './frame.js';
 
 // What the figure shows of the run: the radius read, and the area and length written.
 function circleData(run) {
@@ -65,4 +64,4 @@ function circle(run) {
   });
 }
 
-module.exports = { circle };
+export { circle };

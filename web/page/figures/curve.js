@@ -1,10 +1,9 @@
-'use strict';
 // Choices 4, 6, 17 and 7: the parabola or the line, and their roots.
-const { el, px, polyline, HALO } = require('./svg.js');
-const { short, range } = require('./scale.js');
-const { COLOURS, TEXT } = require('./palette.js');
-const { plot } = require('./plot.js');
-const { frame, waiting } = require('./frame.js');
+import { el, px, polyline, HALO } from './svg.js';
+import { short, range } from './scale.js';
+import { COLOURS, TEXT } from './palette.js';
+import { plot } from './plot.js';
+import { frame, waiting } from './frame.js';
 
 // The line y = b*x + c as it is read: `y = 2*x - 3`, `y = -x`, `y = 5`.
 function lineText(b, c) {
@@ -175,4 +174,4 @@ function curve(run, degree) {
   });
 }
 
-module.exports = { curve };
+export { curve };

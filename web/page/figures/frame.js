@@ -1,11 +1,10 @@
-'use strict';
 // The frame around every figure: its title, the notes under the title, the legend below the plot
 // and the marks of a fault or a failed read, with the SVG element that holds them.
-const { el } = require('./svg.js');
-const { COLOURS, TEXT, MARK } = require('./palette.js');
-const { WIDTH, PLOT, X_NAME_Y } = require('./plot.js');
-const { layOut } = require('./layout.js');
-const { names } = require('../contract.js');
+import { el } from './svg.js';
+import { COLOURS, TEXT, MARK } from './palette.js';
+import { WIDTH, PLOT, X_NAME_Y } from './plot.js';
+import { layOut } from './layout.js';
+import { names } from '../contract.js';
 
 const FAULT = names('faults', 'integer_divide', 'sqrt_domain');
 
@@ -165,4 +164,4 @@ function waiting(kind, title, what, run) {
   return frame(kind, title, [text], [], [], run, { summary: what });
 }
 
-module.exports = { frame, waiting };
+export { frame, waiting };

@@ -1,17 +1,16 @@
-'use strict';
 // The figure beside the console: a pure function of the events of a run (see run.js) to an SVG
 // tree (see svg.js). The figure never changes the run; it only draws what the run read and
 // wrote, and what follows from that (a parabola from its coefficients, partial sums from the
 // count of terms). Each figure is a module of its own; this table says which choice draws which.
-const { toMarkup, findAll, textOf } = require('./svg.js');
-const { summarize, singleFromBits } = require('./run.js');
-const { triangle } = require('./triangle.js');
-const { circle } = require('./circle.js');
-const { curve } = require('./curve.js');
-const { series } = require('./series.js');
-const { lattice } = require('./lattice.js');
-const { mean } = require('./mean.js');
-const { bars } = require('./bars.js');
+import { toMarkup, findAll, textOf } from './svg.js';
+import { summarize, singleFromBits } from './run.js';
+import { triangle } from './triangle.js';
+import { circle } from './circle.js';
+import { curve } from './curve.js';
+import { series } from './series.js';
+import { lattice } from './lattice.js';
+import { mean } from './mean.js';
+import { bars } from './bars.js';
 
 const BY_CHOICE = {
   1: triangle,
@@ -43,13 +42,7 @@ function render(container, events, omittedReads) {
   return tree !== null;
 }
 
-module.exports = {
-  draw,
-  render,
-  toMarkup,
-  findAll,
-  textOf,
-  summarize,
-  singleFromBits,
-  choices: Object.keys(BY_CHOICE).map(Number),
-};
+// The choices that draw a figure.
+const choices = Object.keys(BY_CHOICE).map(Number);
+
+export { draw, render, toMarkup, findAll, textOf, summarize, singleFromBits, choices };

@@ -1,11 +1,10 @@
-'use strict';
 // Choice 19: the quarter circle of radius the square root of nr and the pairs written as
 // lattice points.
-const { el, px, polyline } = require('./svg.js');
-const { COLOURS, TEXT } = require('./palette.js');
-const { plot } = require('./plot.js');
-const { frame, waiting } = require('./frame.js');
-const { counted } = require('../texts.js');
+import { el, px, polyline } from './svg.js';
+import { COLOURS, TEXT } from './palette.js';
+import { plot } from './plot.js';
+import { frame, waiting } from './frame.js';
+import { counted } from '../texts.js';
 
 // At most this many points are drawn, so that a long run keeps the page quick.
 const MAX_POINTS = 2000;
@@ -127,4 +126,4 @@ function lattice(run) {
   );
 }
 
-module.exports = { lattice };
+export { lattice };

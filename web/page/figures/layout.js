@@ -1,4 +1,3 @@
-'use strict';
 // The labels of a figure kept inside it and off one another. Each text's box is estimated from
 // its length and size (the page has no layout engine under node, and the figure is the same
 // in both): a label that would run over an edge is moved inside; a label that would lie over
@@ -88,4 +87,4 @@ function layOut(svg, width, height) {
   return svg;
 }
 
-module.exports = { layOut, textWidth };
+export { layOut, textWidth };

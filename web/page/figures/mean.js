@@ -1,11 +1,10 @@
-'use strict';
 // Choice 20: each number read and the running mean after it, with the Ma= written.
-const { el, px, polyline } = require('./svg.js');
-const { range } = require('./scale.js');
-const { COLOURS, TEXT } = require('./palette.js');
-const { PLOT, plot } = require('./plot.js');
-const { frame, waiting } = require('./frame.js');
-const { counted } = require('../texts.js');
+import { el, px, polyline } from './svg.js';
+import { range } from './scale.js';
+import { COLOURS, TEXT } from './palette.js';
+import { PLOT, plot } from './plot.js';
+import { frame, waiting } from './frame.js';
+import { counted } from '../texts.js';
 
 // At most this many numbers are drawn, so that a long run keeps the page quick.
 const MAX_POINTS = 2000;
@@ -105,4 +104,4 @@ function mean(run) {
   });
 }
 
-module.exports = { mean };
+export { mean };

@@ -1,4 +1,3 @@
-'use strict';
 // The colours of the figures. Lines, marks and fills are of the Okabe-Ito set, which readers
 // with a colour vision deficiency tell apart; each series also differs in its marker or dash.
 const COLOURS = {
@@ -27,4 +26,4 @@ const TEXT = {
 // The background of the mark of a fault or of a failed read.
 const MARK = '#FFF3E0';
 
-module.exports = { COLOURS, TEXT, MARK };
+export { COLOURS, TEXT, MARK };

@@ -1,4 +1,3 @@
-'use strict';
 // The plotting frame of a figure: the ranges of its values mapped to the drawing area, and the
 // axes with their ticks, tick labels and names. Every figure drawn on axes takes its frame from
 // here, with the options it needs:
@@ -9,9 +8,9 @@
 //                has its own stretch of the x axis and its caption below it, and no x ticks
 // The axes cross at 0 where 0 is in view, else they run along the edges of the area: through
 // the centre for a circle around the origin, at the corner for a quarter circle.
-const { el, px, HALO } = require('./svg.js');
-const { short, ticks } = require('./scale.js');
-const { COLOURS } = require('./palette.js');
+import { el, px, HALO } from './svg.js';
+import { short, ticks } from './scale.js';
+import { COLOURS } from './palette.js';
 
 // The drawing area, in the units of the viewBox; the SVG scales to its panel. The figure's height
 // grows below the plot with the rows of the legend and the marks of a fault.
@@ -173,4 +172,4 @@ function axisNames([xName, yName], area, ax, ay) {
   return names;
 }
 
-module.exports = { WIDTH, PLOT, X_NAME_Y, plot };
+export { WIDTH, PLOT, X_NAME_Y, plot };

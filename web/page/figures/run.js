@@ -1,4 +1,3 @@
-'use strict';
 // What a figure needs of a run, from the console's events: the choice and, after it, the values
 // read, the numbers written, the prompts, the failed read and the faults, each in order.
 //
@@ -9,7 +8,7 @@
 // written in front of a number on its row (such as "x1="); fault is "real", "sqrt_domain" or
 // "integer_divide".
 
-const { names } = require('../contract.js');
+import { names } from '../contract.js';
 
 const KIND = names('event_kinds', 'prompt', 'value_read', 'read_failed', 'number_written', 'fault');
 const TYPE = names('number_types', 'single');
@@ -69,4 +68,4 @@ function summarize(events, omittedReads) {
   return run;
 }
 
-module.exports = { singleFromBits, summarize };
+export { singleFromBits, summarize };

@@ -1,4 +1,3 @@
-'use strict';
 // The numbers on a figure's axes: the range of the values shown, its ticks and their texts.
 
 // A short text for a tick or a computed value: at most six significant digits, no trailing
@@ -47,4 +46,4 @@ function range(values, pad) {
   return [lo - margin, hi + margin];
 }
 
-module.exports = { short, ticks, range };
+export { short, ticks, range };

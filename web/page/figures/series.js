@@ -1,12 +1,11 @@
-'use strict';
 // Choices 11 and 13: the partial sums against the number of terms, worked out by the figure in
 // single reals, with the E= that the console wrote.
-const { el, px, polyline } = require('./svg.js');
-const { range } = require('./scale.js');
-const { COLOURS, TEXT } = require('./palette.js');
-const { PLOT, plot } = require('./plot.js');
-const { frame, waiting } = require('./frame.js');
-const { counted } = require('../texts.js');
+import { el, px, polyline } from './svg.js';
+import { range } from './scale.js';
+import { COLOURS, TEXT } from './palette.js';
+import { PLOT, plot } from './plot.js';
+import { frame, waiting } from './frame.js';
+import { counted } from '../texts.js';
 
 // The figure works out at most this many terms, so that a bound of millions keeps the page quick.
 const MAX_SERIES_TERMS = 200000;
@@ -161,4 +160,4 @@ function series(run) {
   });
 }
 
-module.exports = { series };
+export { series };

@@ -1,4 +1,3 @@
-'use strict';
 // The SVG tree of a figure: {tag, attrs, children} with strings as text, written out as markup by
 // `toMarkup`. Every element that means something has a class (root-mark, root-label, bar-before,
 // ...) so that a reader, or a test, can find it with `findAll`.
@@ -66,4 +65,4 @@ function polyline(points, attrs) {
 // A white outline behind a label keeps it readable over lines.
 const HALO = { stroke: '#FFFFFF', 'stroke-width': 3, 'paint-order': 'stroke' };
 
-module.exports = { el, toMarkup, findAll, textOf, px, polyline, HALO };
+export { el, toMarkup, findAll, textOf, px, polyline, HALO };

@@ -1,10 +1,9 @@
-'use strict';
 // Choice 1: the triangle with sides a, b, c to scale when they close; otherwise the longest
 // segment above the other two laid end to end, with the inequality that fails.
-const { el, px } = require('./svg.js');
-const { COLOURS, TEXT } = require('./palette.js');
-const { PLOT } = require('./plot.js');
-const { frame, waiting } = require('./frame.js');
+import { el, px } from './svg.js';
+import { COLOURS, TEXT } from './palette.js';
+import { PLOT } from './plot.js';
+import { frame, waiting } from './frame.js';
 
 // The colours of sides a, b and c, lines and labels alike.
 const SIDES = [TEXT.blue, TEXT.vermillion, TEXT.purple];
@@ -180,4 +179,4 @@ function triangle(run) {
   return frame('segments', 'Segmentele a, b, c cap la cap', marks, [], notes, run, { summary });
 }
 
-module.exports = { triangle };
+export { triangle };

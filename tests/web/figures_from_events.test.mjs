@@ -1,12 +1,12 @@
-'use strict';
 // The figures drawn from the events of a run: for each kind of figure, a dialogue as the console
 // reports it, and the elements and labels that the figure must hold; then how a figure grows
 // while the run goes on and how it shows a fault or a failed read.
-const test = require('node:test');
-const assert = require('node:assert/strict');
-const path = require('node:path');
+import test from 'node:test';
+import assert from 'node:assert/strict';
 
-const Figures = require(path.join(__dirname, '..', '..', 'web', 'page', 'figures', 'index.js'));
+import * as Figures from '../../web/page/figures/index.js';
+import FigureEvents from './figure_events.cjs';
+import Contrast from './contrast.cjs';
 
 const {
   prompt,
@@ -19,7 +19,7 @@ const {
   run,
   listRun,
   extremes,
-} = require(path.join(__dirname, 'figure_events.cjs'));
+} = FigureEvents;
 
 const labels = (tree, cls) => Figures.findAll(tree, cls).map(Figures.textOf);
 const count = (tree, cls) => Figures.findAll(tree, cls).length;
@@ -488,7 +488,6 @@ test('text in labels is escaped in the markup', () => {
 
 // Contrast and colour vision deficiencies, after WCAG 2 and Machado, Oliveira and Fernandes
 // (2009, severity 1, on linear RGB), with distances in CIELAB.
-const Contrast = require(path.join(__dirname, 'contrast.cjs'));
 const { contrast, linear } = Contrast;
 const channels = (hex) => Contrast.channels(hex).rgb;
 const VISION = {

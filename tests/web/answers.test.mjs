@@ -1,14 +1,16 @@
-'use strict';
 // The answers of a run as its window takes them, and the fragment of a link that carries them:
 // the lines kept through Backspace, Enter, pasted line breaks and Ctrl+Z; the fragment written
 // and read back; and every way a fragment is refused.
-const test = require('node:test');
-const assert = require('node:assert/strict');
-const path = require('node:path');
+import test from 'node:test';
+import assert from 'node:assert/strict';
 
-const { Answers, fragmentOf, parseFragment, MAX_ANSWERS, MAX_FRAGMENT } = require(
-  path.join(__dirname, '..', '..', 'web', 'page', 'answers.js'),
-);
+import {
+  Answers,
+  fragmentOf,
+  parseFragment,
+  MAX_ANSWERS,
+  MAX_FRAGMENT,
+} from '../../web/page/answers.js';
 
 const code = (s) => [...s].map((c) => c.codePointAt(0));
 

@@ -1,0 +1,98 @@
+// Puts the page together into one file, with the node that Emscripten runs on and Debian's
+// esbuild:
+//
+//   node assemble.mjs <esbuild> <browsers> <shell.html> <program.js> <program.wasm>
+//                     <notices.txt> <page.html> <depfile>
+//
+// where <browsers> are the oldest browsers that the page supports, in esbuild's names
+// ("chrome86,firefox113").
+//
+// In shell.html, `@style <file>` stands for that style sheet, `@bundle <file>` for that module
+// with every module it imports, one script, `@program` for Emscripten's script of the program,
+// `@wasm` for its WebAssembly in the zlib format and in base64 (see program_wasm.js), and
+// `@notices` for the licence notices of what the page holds, as one HTML comment. Style
+// sheets, bundles and the program's script are made small by esbuild, for the browsers that
+// the page supports. Files are named relative to the folder of shell.html. The depfile names
+// every file read, for the build.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
+
+const [esbuild, browsers, shellPath, programPath, wasmPath, noticesPath, outputPath, depfilePath] =
+  process.argv.slice(2);
+const dir = path.dirname(path.resolve(shellPath));
+const read = new Set([fileURLToPath(import.meta.url)]);
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'exercitii-page-'));
+
+function part(name) {
+  const file = path.join(dir, name);
+  if (!fs.existsSync(file)) throw new Error(`shell.html names ${name}, which is not in ${dir}`);
+  return file;
+}
+
+// esbuild on `file` with `options`, its output as text; every file that it read is noted.
+function esbuilt(file, options) {
+  const output = path.join(work, 'output');
+  const metafile = path.join(work, 'meta.json');
+  execFileSync(
+    esbuild,
+    [
+      file,
+      '--minify',
+      '--charset=utf8',
+      '--log-level=warning',
+      `--target=${browsers}`,
+      `--outfile=${output}`,
+      `--metafile=${metafile}`,
+      ...options,
+    ],
+    { stdio: ['ignore', 'inherit', 'inherit'] },
+  );
+  for (const input of Object.keys(JSON.parse(fs.readFileSync(metafile, 'utf8')).inputs))
+    read.add(path.resolve(input));
+  return fs.readFileSync(output, 'utf8').trim();
+}
+
+// Inlined in a <script> element, a script may hold no "</script".
+const inline = (text) => text.replaceAll('</script', '<\\/script');
+
+// The notices as one comment, which ends at the first "-->": a text that holds one is refused.
+function notices() {
+  read.add(path.resolve(noticesPath));
+  const text = fs.readFileSync(noticesPath, 'utf8').trim();
+  if (/-->|--!>|<!--/.test(text)) throw new Error(`${noticesPath} holds the end of a comment`);
+  return `<!--\n${text}\n-->`;
+}
+
+// The program's WebAssembly, deflated at the best compression, in base64.
+function wasm() {
+  read.add(path.resolve(wasmPath));
+  return zlib.deflateSync(fs.readFileSync(wasmPath), { level: 9 }).toString('base64');
+}
+
+try {
+  const shell = part(path.basename(shellPath));
+  read.add(shell);
+  const page = fs
+    .readFileSync(shell, 'utf8')
+    .replace(/@(style|bundle) ([A-Za-z0-9_./-]+)|@program|@wasm|@notices/g, (all, kind, name) => {
+      if (all === '@wasm') return wasm();
+      if (all === '@notices') return notices();
+      // Emscripten's script as it stands, each name inside it made short; it defines the
+      // program's one global, createExercitii.
+      if (all === '@program') return inline(esbuilt(programPath, []));
+      if (kind === 'style') return esbuilt(part(name), ['--loader:.css=css']);
+      // Each bundle is a script of its own, its names kept inside it.
+      return inline(esbuilt(part(name), ['--bundle', '--format=iife']));
+    });
+  fs.writeFileSync(outputPath, page);
+  fs.writeFileSync(
+    depfilePath,
+    `${outputPath}: ${[...read].map((f) => f.replaceAll(' ', '\\ ')).join(' ')}\n`,
+  );
+} finally {
+  fs.rmSync(work, { recursive: true, force: true });
+}
