@@ -402,9 +402,10 @@ template <class Source>
 
 // Stage 1, the common shape on the bytes at hand alone, `window`, without asking its source for
 // more: blanks, a sign or none, and the common mantissa with at least 32 bytes at hand from its
-// start. True with `v`, the exact value that the rule gives it (its whole number divided by an
-// exact power of ten, signed), below 10^15 in magnitude, and the window past the mantissa; false,
-// with nothing taken, for anything else, such as a number near the end of the bytes at hand.
+// start. True with `v`, the value before the store that the rule gives it (its whole number
+// divided by the exact power of ten of its decimals, signed), below 10^15 in magnitude, and the
+// window past the mantissa; false, with nothing taken, for anything else, such as a number near
+// the end of the bytes at hand.
 [[gnu::always_inline]] inline bool parse_common_real(ByteWindow& window, Ext& v) {
   const char* p = window.next;
   while (p != window.end && is_blank(static_cast<unsigned char>(*p)))
