@@ -86,15 +86,9 @@ class Console {
   // form no number sets it to 0.
   void read(Int16& v);
   void read(Int32& v);
-  // Without an observer a real is read by the read alone; an exercise whose loop reads many
-  // numbers has it put in line (gnu::flatten), and the common shape of each then takes no call.
-  // With an observer the read is passed a copy of the variable, so that the variable's address is
-  // never taken and it may stay in a register through the exercise's loop.
-  void read(Single& x) {
-    if (observation_ == nullptr) [[likely]]
-      return read_number<false>(x);
-    x = read_observed(x);
-  }
+  // The read of a real is passed a copy of the variable and gives its new value, so that the
+  // variable's address is never taken and it may stay in a register through the exercise's loop.
+  void read(Single& x) { x = read_real(x); }
 
   // Take a square root. The argument goes through double precision; zero of either sign comes
   // back unchanged; a negative argument shows the domain error report and gives a quiet NaN.
@@ -172,6 +166,16 @@ class Console {
   // the value and the read's steps.
   template <bool kTold, class Number>
   [[gnu::always_inline]] void read_number(Number& v);
+  // The value of a real read into a variable that holds `x`: without an observer the read
+  // alone; an exercise whose loop reads many numbers has it put in line (gnu::flatten), and the
+  // common shape of each then takes no call.
+  Single read_real(Single x) {
+    if (observation_ == nullptr) [[likely]] {
+      read_number<false>(x);
+      return x;
+    }
+    return read_observed(x);
+  }
   Single read_observed(Single x);
   // The steps of a read (reads.cpp), from what the parser made of the bytes typed: what was
   // typed, and how it was taken and stored, or why the read failed.
