@@ -251,14 +251,16 @@ inline std::optional<Ext> finite_sum(Ext x, Ext y) {
   return Ext(r);
 }
 
+// The integer part lies in [-2^63, 2^63) exactly for the values above -2^63 - 1 and below 2^63,
+// both exact in extended; a NaN is in neither. The conversion truncates by itself, so the value
+// is not rounded to its integer part first: that took the unit's control word twice more.
 inline std::int64_t truncate64(Ext x) {
-  const long double t = std::trunc(x.hardware());
-  // -2^63 is exact in extended; every integer part in [-2^63, 2^63) converts.
+  const long double v = x.hardware();
   constexpr long double kTwo63 = 9223372036854775808.0L;
-  if (std::isnan(t) || t < -kTwo63 || t >= kTwo63) [[unlikely]] {
+  if (!(v > -kTwo63 - 1 && v < kTwo63)) [[unlikely]] {
     throw RealFault(RealFaultKind::invalid);
   }
-  return static_cast<std::int64_t>(t);
+  return static_cast<std::int64_t>(v);
 }
 
 // The 32-bit and 16-bit results keep the low bits of the 64-bit truncation.
