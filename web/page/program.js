@@ -8,11 +8,16 @@
 //                                                              written, a failed read, faults
 //   'exercitii:window-shown'   detail: { run }                 the run's window has appeared
 //   'exercitii:run-over'       detail: { run, ending, status,  the run is over: at its normal end,
-//                                rows, notice, answers }      its window still open, or after a
-//                                                              fault or a close; the rows of its
-//                                                              window as they were last shown,
-//                                                              the page's notice and the answers
-//                                                              that a link can carry (or null)
+//                                rows, rowsKept, scrolled,    its window still open, or after a
+//                                notice, exercise, answers }  fault, a close, or when the page is
+//                                                              left; the rows of its window as they
+//                                                              were last shown, the first rows that
+//                                                              scrolled off and how many did, the
+//                                                              page's notice, the exercise chosen
+//                                                              ({ choice, line }, the line null for
+//                                                              a choice not in the menu; null when
+//                                                              none was read) and the answers typed
+//                                                              (answers.js, Answers.kept)
 //   'exercitii:steps'          detail: { run, contract, steps } the steps of the solution, once
 //                                                              the run has ended: [number, kind,
 //                                                              values] each (steps.js)
@@ -30,6 +35,8 @@
 // does not have (contract.js), is an error of the page, thrown rather than passed over.
 /* global createExercitii */
 import { Answers } from './answers.js';
+import { menuLines, MENU_PROMPT } from './menu.js';
+import { reveal } from './view.js';
 import * as Contract from './contract.js';
 import ConsoleWindow from './window.js';
 import ExercitiiErrorBox from './error_box.js';
@@ -50,7 +57,11 @@ export default (() => {
   );
   const EVENT = Contract.names('event_kinds', 'fault', 'value_read', 'read_failed');
   const FAULT = Contract.names('faults', 'real');
-  const KEY = Contract.names('keys', 'enter');
+  // The names that each console event is compared with, read once: a run may have hundreds of
+  // thousands of events.
+  const { fault: FAULT_EVENT, value_read: VALUE_READ, read_failed: READ_FAILED } = EVENT;
+  const REAL_FAULT = FAULT.real;
+  const KEY = Contract.names('keys', 'enter', 'end_of_input');
   // What the page says after each ending (texts.js), with the exit status that the terminal
   // program gives, from the contract.
   const NOTICES = TEXTS.runs.endings;
@@ -65,7 +76,8 @@ export default (() => {
   const newRun = document.getElementById('new-run');
   const message = document.getElementById('page-message');
 
-  // A message of the page above the window, in a live region; null takes it away.
+  // A message of the page above the window, in a live region; null takes it away. A message
+  // belongs to the run it is about: the next run takes it away.
   function say(text) {
     message.textContent = text || '';
     message.hidden = !text;
@@ -123,9 +135,20 @@ export default (() => {
       // The output and the console events not yet handed on.
       this.outputs = [];
       this.events = [];
-      // The lines typed, for a link that types them again; whether the menu has read its choice.
+      // The lines typed, for a link that types them again; whether the menu has read its choice,
+      // and which it read; the menu as the run wrote it, up to its prompt.
       this.answers = new Answers();
       this.chosen = false;
+      this.choice = null;
+      this.menu = '';
+      this.menuRead = false;
+      // Whether anything was typed; the first rows that scrolled off, and how many did.
+      this.touched = false;
+      this.rowsKept = [];
+      this.scrolled = 0;
+      // Whether the next drawing brings the row of the cursor into view: after the user typed,
+      // and at the window's first drawing.
+      this.follow = true;
       this.window = new ConsoleWindow(area, {
         onKeys: (keys) => this.keys(keys),
         onText: (text) => this.text(text),
@@ -141,6 +164,8 @@ export default (() => {
 
     keys(keys) {
       if (this.over) return;
+      this.touched = true;
+      this.follow = true;
       if (keys.includes(KEY.enter)) this.enteredAt = performance.now();
       this.answers.keys(keys);
       this.queue.push(keys);
@@ -151,6 +176,8 @@ export default (() => {
     // message, when it would make more wait than the queue keeps.
     text(text) {
       if (this.over) return;
+      this.touched = true;
+      this.follow = true;
       if (!this.queue.pushText(text)) {
         this.window.refuse(TEXTS.window.pasteRefused(text.length, KeyQueue.MAX_WAITING));
         return;
@@ -225,6 +252,10 @@ export default (() => {
           if (this.over && this.ending !== ENDING.normal) return;
           Speech.say(spoken);
           this.window.draw(text, row, column, title, created);
+          if (this.follow && this.window.created) {
+            this.follow = false;
+            this.window.reveal();
+          }
           if (created) document.title = title;
           this.drawnAt = performance.now();
           if (created && this.shownAt === undefined) {
@@ -233,7 +264,11 @@ export default (() => {
             emit('window-shown', { run: this.number });
           }
         },
-        output: (bytes) => this.outputs.push(bytes),
+        output: (bytes) => this.output(bytes),
+        scrolled: (kept, count) => {
+          if (kept) this.rowsKept.push(...kept.slice(0, -1).split('\n'));
+          this.scrolled = count;
+        },
         event: (event) => this.event(this.named(event)),
         steps: (json) =>
           emit('steps', { run: this.number, contract: this.contract, steps: JSON.parse(json) }),
@@ -257,10 +292,29 @@ export default (() => {
       return event;
     }
 
+    // The output of the run; the menu's lines are kept until its prompt.
+    output(bytes) {
+      this.outputs.push(bytes);
+      if (this.menuRead) return;
+      for (const b of bytes) this.menu += String.fromCharCode(b);
+      this.menuRead = this.menu.includes(MENU_PROMPT);
+    }
+
     event(event) {
-      if (event.kind === EVENT.fault && event.fault === FAULT.real) this.faultText = event.text;
-      if (event.kind === EVENT.value_read || event.kind === EVENT.read_failed) this.chosen = true;
+      const kind = event.kind;
+      if (kind === FAULT_EVENT && event.fault === REAL_FAULT) this.faultText = event.text;
+      if (!this.chosen && (kind === VALUE_READ || kind === READ_FAILED)) {
+        this.chosen = true;
+        if (kind === VALUE_READ) this.choice = Number(event.value);
+      }
       this.events.push(event);
+    }
+
+    // The exercise that the menu read: its choice and its line of the menu, or null.
+    exercise() {
+      if (this.choice === null) return null;
+      const lines = menuLines(this.menu);
+      return { choice: this.choice, line: (lines && lines.get(this.choice)) ?? null };
     }
 
     // Hands on the output and the console events since the last batch.
@@ -337,14 +391,27 @@ export default (() => {
     }
 
     // The close control: after the normal end it closes the window; during the run it stops the
-    // program where it stands, as closing a console window does.
-    close() {
+    // program where it stands, as closing a console window does. A run that the page stops
+    // itself (`quiet`, for a link opened into it) goes to the history only where something was
+    // typed into it.
+    close(quiet = false) {
       const ending = this.over ? this.ending : 'closed';
-      if (!this.over) this.isOver(ending);
+      if (!this.over && (this.touched || !quiet)) {
+        this.flush();
+        this.isOver(ending);
+      }
       this.over = true;
       this.ending = ending;
       this.window.remove();
       this.ended(ending);
+    }
+
+    // The page is left (reloaded or closed) during the run: the run goes to the history as it
+    // stands, where something was typed into it. It goes on should the page come back.
+    left() {
+      if (this.over || !this.touched) return;
+      this.flush();
+      this.isOver('left');
     }
 
     // The exit status that the terminal program gives for `ending`, from the contract, or null.
@@ -368,8 +435,11 @@ export default (() => {
         ending,
         status: this.status(ending),
         rows: this.window.rowTexts.map((r) => r || ''),
+        rowsKept: this.rowsKept.slice(),
+        scrolled: this.scrolled,
         notice: this.notice(ending),
-        answers: this.answers.shared(),
+        exercise: this.exercise(),
+        answers: this.answers.kept(),
       });
     }
 
@@ -382,12 +452,15 @@ export default (() => {
       emit('run-end', { run: this.number, ending, status });
       noticeText.textContent = this.notice(ending);
       notice.hidden = false;
-      newRun.focus();
+      // The notice and "Rulare nouă" stand where the window stood, in view.
+      newRun.focus({ preventScroll: true });
+      reveal(notice);
       if (current === this) current = null;
     }
   }
 
   function start() {
+    say(null);
     notice.hidden = true;
     current = new Run();
     current.start();
@@ -407,15 +480,19 @@ export default (() => {
     return true;
   }
 
-  // Types the answers of a link into a new run, each followed by Enter; a run already going on
-  // is stopped, as if its window were closed.
-  function typeAnswers(answers) {
-    if (current) current.close();
+  // Types the answers of a link into a new run, each followed by Enter, and then, where `end` is
+  // not null, `end` and the end of the input; a run already going on is stopped, as if its
+  // window were closed.
+  function typeAnswers(answers, end = null) {
+    if (current) current.close(true);
     start();
-    current.text(answers.map((a) => `${a}\n`).join(''));
+    current.text(answers.map((a) => `${a}\n`).join('') + (end || ''));
+    if (end !== null) current.keys([KEY.end_of_input]);
   }
 
   newRun.addEventListener('click', start);
+  // A run cut by a reload, or by closing the page, is kept too.
+  window.addEventListener('pagehide', () => current && current.left());
 
   // Files and text dropped anywhere on the page go to the window, as if dropped on it; the
   // browser never opens them in place of the page. While a file is dragged over the page the
