@@ -18,8 +18,8 @@ MAKEFLAGS += --no-print-directory
 .PHONY: all build run test test-tools soft-test asan-test asan-soft-test aarch64-test s390x-test \
         verify-extended verify-series verify-reader recorder cases replayer-aarch64 replayer-s390x \
         replayer-web replay replay-aarch64 replay-s390x replay-web replay-long replay-long-aarch64 \
-        replay-long-s390x replay-long-web install uninstall package dist start-time web web-test \
-        web-compare clean
+        replay-long-s390x replay-long-web install uninstall package orig dist start-time web \
+        web-test web-compare clean
 
 all: build
 
@@ -58,8 +58,9 @@ run:
 	@cmake --build --preset release -j $(JOBS) --target exercitii
 	@./build/exercitii
 
-# The whole suite. Without GoogleTest it stops at once and says what to install. The browser
-# tests of the page run where Emscripten, Chromium and playwright-core (`make test-tools`) are
+# The suite of build/ (ctest), whose checks of a tool that is not installed are skipped, then the
+# browser tests of the page. Without GoogleTest it stops at once and says what to install. The
+# browser tests run where Emscripten, Chromium and playwright-core (`make test-tools`) are
 # installed; otherwise one line says why they are skipped. Nothing is downloaded.
 test:
 	$(build_release_suite)
@@ -184,8 +185,15 @@ cross_options = -a$(PACKAGE_ARCH) -Pcross,nocheck -B
 package:
 	packaging/package.sh $(package_dir) -us -uc -j$(JOBS) $(if $(PACKAGE_ARCH),$(cross_options))
 
+# The upstream tarball of the Debian source package, exercitii_<version>.orig.tar.gz, in ORIG_DIR
+# (by default the folder that holds this tree, where dpkg-buildpackage looks for it), so that
+# `dpkg-buildpackage` works in a clone: the source archive of `make dist`, byte for byte.
+ORIG_DIR ?= ..
+orig:
+	packaging/orig.sh "$(ORIG_DIR)"
+
 # The source archive and the one-file page, named with the version, in build/dist/; reproducible
-# with SOURCE_DATE_EPOCH (by default the date of the release in debian/changelog).
+# with SOURCE_DATE_EPOCH (by default the date of the latest release in CHANGELOG).
 dist: web
 	packaging/dist.sh build/dist build/web/exercitii.html
 

@@ -1,70 +1,23 @@
 // The program's entry: one run on standard input and output, or the usage or the version when
-// the command line asks for them.
+// the command line asks for them, or the reason why a command line is refused.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "menu/menu.h"
+#include "terminal/options.h"
 #include "terminal/step_report.h"
 #include "terminal/terminal.h"
+#include "terminal/texts.h"
 
 namespace {
-
-constexpr std::string_view kUsage =
-    "Utilizare: exercitii [--pasi] [--help | --version]\n"
-    "\n"
-    "Exercitii de aritmetica, algebra si geometrie: douazeci si patru de exercitii\n"
-    "scolare la consola. O rulare este un exercitiu: programul scrie meniul, intreaba\n"
-    "\"Ce doriti?=\", citeste numarul exercitiului, cere pe rand datele lui si scrie\n"
-    "raspunsul.\n"
-    "\n"
-    "Interactiv: porniti exercitii, scrieti numarul exercitiului, apoi fiecare numar\n"
-    "cerut, urmat de Enter.\n"
-    "Cu raspunsuri pregatite: scrieti intr-un fisier numarul exercitiului si datele\n"
-    "lui, cate unul pe rand, si porniti exercitii < raspunsuri.txt\n"
-    "\n"
-    "  --pasi     scrie la iesirea de eroare pasii rezolvarii, in romana, dupa\n"
-    "             raspuns: exercitii --pasi < raspunsuri.txt 2> pasi.txt\n"
-    "  --help     afiseaza acest ajutor si iese\n"
-    "  --version  afiseaza numele si versiunea si iese\n"
-    "\n"
-    "Manualul, cu exemple pentru profesori: man exercitii\n";
-
-constexpr std::string_view kVersion =
-    "exercitii " EXERCITII_VERSION
-    "\n"
-    "Copyright (c) 2026 exercitii maintainers\n"
-    "Licenta MIT: programul poate fi folosit, schimbat si dat mai departe liber;\n"
-    "nu are nicio garantie.\n";
-
-enum class Request { run, usage, version };
-
-// The program takes no arguments and ignores those it is given, except --help, --version and
-// --pasi, as GNU programs have them: the first of --help and --version decides, and "--" ends
-// the options.
-Request requested(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--") break;
-    if (arg == "--help") return Request::usage;
-    if (arg == "--version") return Request::version;
-  }
-  return Request::run;
-}
-
-// Whether the steps of the solution are asked for (--pasi).
-bool steps_requested(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--") break;
-    if (arg == "--pasi") return true;
-  }
-  return false;
-}
 
 // The program file's name without its directory, for the title of the reports.
 std::string program_name(const char* argv0) {
@@ -83,16 +36,36 @@ std::string program_name(const char* argv0) {
   _exit(128 + SIGFPE);
 }
 
+// The exit status of a command line that is refused, as command-line programs have it.
+constexpr int kRefusedStatus = 2;
+
+// Whether the locale is UTF-8, asked the first time that the program writes a text of its own or
+// writes to a terminal: loading the locale is a good part of the start of a short run, which
+// most runs into a pipe never need.
+bool utf8() {
+  static const bool utf8 = exercitii::utf8_locale();
+  return utf8;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace exercitii;
   const std::string name = program_name(argc > 0 ? argv[0] : nullptr);
-  const Request request = requested(argc, argv);
-  if (request != Request::run) {
-    if (write_all(STDOUT_FILENO, request == Request::usage ? kUsage : kVersion)) return 0;
+  const CommandLine line =
+      read_command_line(std::span<const char* const>(argv + std::min(argc, 1), argv + argc));
+  // A command line that is refused, or one answered instead of a run, reads nothing.
+  if (!line.error.empty()) {
+    write_all(STDERR_FILENO, localized(refusal(name, line.error), utf8()));
+    return kRefusedStatus;
+  }
+  if (line.answer) {
+    const bool help = *line.answer == static_cast<std::size_t>(Option::help);
+    if (write_all(STDOUT_FILENO, localized(help ? usage() : version(), utf8()))) return 0;
     const EndingRow& failed = row_of(Ending::output_error);
-    write_all(STDERR_FILENO, name + ": " + std::string(failed.message) + "\n");
+    write_all(
+        STDERR_FILENO,
+        localized(name + ": " + std::string(ending_message(Ending::output_error)) + "\n", utf8()));
     return failed.status;
   }
 
@@ -103,22 +76,23 @@ int main(int argc, char** argv) {
   Cursor cursor;
   const bool screen = ::isatty(STDOUT_FILENO) != 0;
   FdInput in(STDIN_FILENO, ::isatty(STDIN_FILENO) != 0 ? &cursor : nullptr);
-  FdOutput out(STDOUT_FILENO, screen ? &cursor : nullptr, screen && utf8_locale());
-  TerminalErrorBox box(name, STDERR_FILENO, wait_fd, &cursor);
+  FdOutput out(STDOUT_FILENO, screen ? &cursor : nullptr, screen && utf8());
+  TerminalErrorBox box(name, STDERR_FILENO, wait_fd, &cursor, wait_fd >= 0 && utf8());
   Console con(in, out, box);
   StepReport steps;
-  const bool explained = steps_requested(argc, argv);
+  const bool explained = line.has(Option::steps);
   if (explained) con.set_observer(&steps);
   const Outcome outcome = run_session(con);
   // The steps go to standard error after everything the run wrote, so that standard output keeps
   // its bytes; a run whose output cannot be written still has them.
   const auto write_steps = [&] {
-    if (explained) write_all(STDERR_FILENO, steps.text(utf8_locale()));
+    if (explained) write_all(STDERR_FILENO, steps.text(utf8()));
   };
 
   // The answer has no line break after it; at a terminal the shell's prompt that follows the run
   // gets a line of its own all the same. Output that goes elsewhere keeps its bytes.
   const EndingRow& ending = row_of(outcome.ending);
+  const auto message = [&] { return localized(ending_message(outcome.ending), utf8()); };
   switch (outcome.ending) {
     case Ending::normal:
     case Ending::real_fault:
@@ -127,16 +101,16 @@ int main(int argc, char** argv) {
       return ending.status;
     case Ending::integer_divide_fault:
       // The processor's fault ends the run at once: this message does not wait.
-      box.tell(ending.message);
+      box.tell(message());
       out.end_line();
       write_steps();
       end_by_divide_fault();
     case Ending::output_error:
-      box.tell(ending.message);
+      box.tell(message());
       write_steps();
       return ending.status;
     case Ending::input_error:
-      box.tell(std::string(ending.message) + ": " + error_reason(in.error()));
+      box.tell(message() + ": " + localized(error_reason(in.error()), utf8()));
       out.end_line();
       write_steps();
       return ending.status;

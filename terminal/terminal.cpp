@@ -13,6 +13,7 @@
 #include <string>
 
 #include "console/cp437.h"
+#include "terminal/texts.h"
 
 namespace exercitii {
 
@@ -173,39 +174,6 @@ bool utf8_locale() {
   return codeset == "utf8";
 }
 
-std::string error_reason(int error) {
-  switch (error) {
-    case EISDIR:
-      return "este un director";
-    case EBADF:
-      return "descriptorul nu este deschis pentru citire";
-    case EIO:
-      return "eroare de intrare/iesire";
-    case EINVAL:
-      return "argument invalid (fisierul nu poate fi citit asa)";
-    case ENXIO:
-      return "dispozitivul nu exista";
-    case EACCES:
-    case EPERM:
-      return "acces interzis";
-    case ENOMEM:
-    case ENOBUFS:
-      return "memorie insuficienta";
-    case ECONNRESET:
-      return "conexiunea a fost intrerupta de celalalt capat";
-    case ENOTCONN:
-      return "conexiunea nu este stabilita";
-    case ETIMEDOUT:
-      return "timpul de asteptare a expirat";
-    case EOVERFLOW:
-      return "valoare prea mare pentru tipul de date";
-    case ESTALE:
-      return "fisier din retea care nu mai exista";
-    default:
-      return "eroarea de sistem " + std::to_string(error);
-  }
-}
-
 std::string TerminalErrorBox::report(std::string_view text) const {
   std::string message = title_;
   message += ": ";
@@ -233,7 +201,7 @@ void TerminalErrorBox::show(std::string_view text) {
   }
   // An Enter typed ahead was echoed before the report, so the request's line stays open.
   const bool echoed_before = typed_ahead(wait_fd_);
-  message += kPressEnter;
+  message += localized(kPressEnter, utf8_);
   write_on(report_fd_, message);
   // Standard error may go to a file; the terminal waited on shows what it waits for all the same.
   if (!same_terminal(report_fd_, wait_fd_)) write_on(wait_fd_, message);

@@ -70,9 +70,6 @@ class FdOutput : public OutputStream {
 // Whether the locale of the environment (LC_ALL, LC_CTYPE, LANG) encodes characters in UTF-8.
 bool utf8_locale();
 
-// The reason of an input or output error, in Romanian: the text for an errno value.
-std::string error_reason(int error);
-
 // Writes `bytes` to `fd` completely; false when the descriptor refuses them.
 bool write_all(int fd, std::string_view bytes);
 
@@ -80,11 +77,17 @@ bool write_all(int fd, std::string_view bytes);
 // terminal, a request to press Enter and a wait for the line that the user ends with it. The
 // terminal waited on always shows the report and the request, also when `report_fd` goes
 // elsewhere, where the request's line then ends once the user has pressed Enter. On a terminal,
-// a report starts on a line of its own, as `cursor` tells.
+// a report starts on a line of its own, as `cursor` tells. The request is in Romanian with
+// diacritics where the locale is UTF-8 (`utf8`), else in ASCII.
 class TerminalErrorBox : public ErrorBox {
  public:
-  TerminalErrorBox(std::string title, int report_fd, int wait_fd, Cursor* cursor = nullptr)
-      : title_(std::move(title)), report_fd_(report_fd), wait_fd_(wait_fd), cursor_(cursor) {}
+  TerminalErrorBox(std::string title, int report_fd, int wait_fd, Cursor* cursor = nullptr,
+                   bool utf8 = false)
+      : title_(std::move(title)),
+        report_fd_(report_fd),
+        wait_fd_(wait_fd),
+        cursor_(cursor),
+        utf8_(utf8) {}
   void show(std::string_view text) override;
   // The same report, without the request and without waiting: for the end of a run.
   void tell(std::string_view text);
@@ -98,9 +101,7 @@ class TerminalErrorBox : public ErrorBox {
   int report_fd_;
   int wait_fd_;
   Cursor* cursor_;
+  bool utf8_;
 };
-
-// The request written after a report at a terminal.
-inline constexpr std::string_view kPressEnter = "Apasati Enter pentru a continua...";
 
 }  // namespace exercitii

@@ -16,8 +16,9 @@
 namespace exercitii::testing {
 namespace {
 
-// The program with standard input opened on `path` with the open flags `flags`.
-ProgramRun run_with_stdin_at(const char* path, int flags = O_RDONLY) {
+// The program with standard input opened on `path` with the open flags `flags`, in the C locale
+// or, when it is given, with LC_ALL `lc_all`.
+ProgramRun run_with_stdin_at(const char* path, int flags = O_RDONLY, const char* lc_all = nullptr) {
   int out_pipe[2];
   int err_pipe[2];
   if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
@@ -31,6 +32,8 @@ ProgramRun run_with_stdin_at(const char* path, int flags = O_RDONLY) {
     dup2(fd, STDIN_FILENO);
     dup2(out_pipe[1], STDOUT_FILENO);
     dup2(err_pipe[1], STDERR_FILENO);
+    use_plain_locale();
+    if (lc_all != nullptr) setenv("LC_ALL", lc_all, 1);
     execl(program, "exercitii", static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -53,22 +56,27 @@ ProgramRun run_with_stdin_at(const char* path, int flags = O_RDONLY) {
   return run;
 }
 
-// The reason is the program's own, in Romanian like the rest of the message.
+// The reason is the program's own, in Romanian like the rest of the message: with diacritics
+// where the locale is UTF-8, in ASCII otherwise.
 TEST(ReadError, StandardInputThatCannotBeReadEndsWithTheReasonAndStatusOne) {
   struct Case {
     const char* path;
     int flags;
-    const char* reason;
+    const char* lc_all;
+    const char* message;
   };
   const Case cases[] = {
-      {"/", O_RDONLY, "este un director"},
-      {"/dev/null", O_WRONLY, "descriptorul nu este deschis pentru citire"},
+      {"/", O_RDONLY, nullptr, "intrarea nu poate fi citita: este un director"},
+      {"/dev/null", O_WRONLY, nullptr,
+       "intrarea nu poate fi citita: descriptorul nu este deschis pentru citire"},
+      {"/", O_RDONLY, "C.UTF-8", "intrarea nu poate fi citită: este un director"},
+      {"/", O_RDONLY, "C", "intrarea nu poate fi citita: este un director"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    const ProgramRun run = run_with_stdin_at(c.path, c.flags);
+    SCOPED_TRACE(std::string(c.path) + (c.lc_all != nullptr ? c.lc_all : ""));
+    const ProgramRun run = run_with_stdin_at(c.path, c.flags, c.lc_all);
     EXPECT_EQ(run.out, kMenuText);
-    EXPECT_EQ(run.err, std::string("exercitii: intrarea nu poate fi citita: ") + c.reason + "\n");
+    EXPECT_EQ(run.err, std::string("exercitii: ") + c.message + "\n");
     EXPECT_EQ(run.exit_status, 1);
   }
 }

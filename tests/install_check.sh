@@ -10,8 +10,12 @@ cmake=$1
 build_dir=$2
 source_page=$3
 uninstall_script=$4
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+# Everything is written under one folder of the check's own, removed at the end.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+stage=$work/stage
+other=$work/other
+mkdir "$stage" "$other"
 
 DESTDIR=$stage "$cmake" --install "$build_dir" --prefix /usr --component exercitii >/dev/null
 files=$(cd "$stage" && find . ! -type d | sort)
@@ -63,9 +67,8 @@ for example in "$stage"/usr/share/doc/exercitii/examples/*.in; do
 done
 
 # The uninstall script removes what the manifest lists, with the staging tree in front of it.
-sed "s|^|$stage|" "$build_dir/install_manifest_exercitii.txt" >"$stage.manifest"
-trap 'rm -rf "$stage" "$stage.manifest"' EXIT
-"$cmake" -DMANIFEST="$stage.manifest" -P "$uninstall_script" >/dev/null
+sed "s|^|$stage|" "$build_dir/install_manifest_exercitii.txt" >"$work/manifest"
+"$cmake" -DMANIFEST="$work/manifest" -P "$uninstall_script" >/dev/null
 left=$(cd "$stage" && find . ! -type d; find . -type d -name 'exercitii*')
 if [ -n "$left" ]; then
   printf 'left after uninstalling:\n%s\n' "$left"
@@ -73,8 +76,6 @@ if [ -n "$left" ]; then
 fi
 
 # Under another prefix the pages name the examples and the copyright file where they are.
-other=$(mktemp -d)
-trap 'rm -rf "$stage" "$stage.manifest" "$other"' EXIT
 DESTDIR=$other "$cmake" --install "$build_dir" --prefix /opt/exercitii-1 --component exercitii \
   >/dev/null
 for page in man1/exercitii.1.gz ro/man1/exercitii.1.gz; do

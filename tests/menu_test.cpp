@@ -4,9 +4,13 @@
 
 #include <csignal>
 #include <string>
+#include <utility>
 
+#include "console/steps.h"
+#include "menu/menu.h"
 #include "program_runner.h"
 #include "session.h"
+#include "terminal/texts.h"
 
 namespace exercitii::testing {
 namespace {
@@ -109,13 +113,31 @@ INSTANTIATE_TEST_SUITE_P(RestOfTheLine, Choice,
 INSTANTIATE_TEST_SUITE_P(Credits, Choice, ::testing::Values(ChoiceCase{"25\n", credits_screen()}));
 
 // A run that ends with the integer divide fault keeps what it wrote, writes nothing more and is
-// killed by SIGFPE.
+// killed by SIGFPE. The message is the program's own: with diacritics where the locale is UTF-8.
 TEST(RunEnd, IntegerDivideFaultIsAbnormalEnd) {
-  const ProgramRun run = run_program("18\n5\n0\n");
-  EXPECT_EQ(run.out, kMenuText + "a=b=");
-  EXPECT_EQ(run.signal, SIGFPE);
-  EXPECT_EQ(run.exit_status, -1);
-  EXPECT_EQ(run.err, "exercitii: impartire intreaga imposibila (impartitor 0 sau cat prea mare)\n");
+  const std::pair<Environment, std::string> locales[] = {
+      {{}, "exercitii: impartire intreaga imposibila (impartitor 0 sau cat prea mare)\n"},
+      {{{"LC_ALL", "C.UTF-8"}},
+       "exercitii: împărțire întreagă imposibilă (împărțitor 0 sau cât prea mare)\n"},
+  };
+  for (const auto& [environment, message] : locales) {
+    SCOPED_TRACE(::testing::PrintToString(environment));
+    const ProgramRun run = run_program("18\n5\n0\n", {}, environment);
+    EXPECT_EQ(run.out, kMenuText + "a=b=");
+    EXPECT_EQ(run.signal, SIGFPE);
+    EXPECT_EQ(run.exit_status, -1);
+    EXPECT_EQ(run.err, message);
+  }
+}
+
+// The terminal's message of each ending, with diacritics, is the message that the page's contract
+// gives, which is without them.
+TEST(RunEnd, TerminalsMessagesAreThoseOfTheContract) {
+  for (const EndingRow& row : kEndings) {
+    SCOPED_TRACE(row.name);
+    const Ending ending = static_cast<Ending>(&row - kEndings.data());
+    EXPECT_EQ(without_diacritics(ending_message(ending)), row.message);
+  }
 }
 
 // In-process, the entry returns how the run ended and records the reports.

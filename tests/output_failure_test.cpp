@@ -70,6 +70,7 @@ FailedRun run_with_stdout(Stdout how, bool ignore_sigpipe, const std::string& in
         break;
     }
     signal(SIGPIPE, ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    use_plain_locale();
     execl(program, "exercitii", static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -2,8 +2,8 @@
 # Checks what `make package` made: the binary packages hold the program, its manual pages, the
 # copyright file, the changelog, the examples and its AppStream metadata, and the page with its
 # desktop entry, icon and AppStream metadata, valid as installed; their control fields, the
-# page's Static-Built-Using naming the emscripten installed, whose libraries the copyright file
-# covers; a Depends on the C library that matches the newest symbol version the program needs;
+# page's Static-Built-Using naming the emscripten installed, the copyright file and the
+# metadata naming the licences of what the page holds; a Depends on the C library that matches the newest symbol version the program needs;
 # lintian --pedantic on the .changes showing no tag that is not overridden; and a second build
 # from the source package, in another folder under umask 0002 and without the test suite, giving
 # the same bytes.
@@ -57,13 +57,26 @@ trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$program" "$work/root"
 dpkg-deb -x "$page" "$work/root"
 
-# The copyright file of the page names the libraries linked into it and gives their licences.
-for library in "The Emscripten Authors" "Rich Felker" "Sun Microsystems" "David Schultz" \
-               "Stephen L. Moshier" "libc++, libc++abi and compiler-rt" "Doug Lea" \
-               "University of Illinois/NCSA" "BSD-2-clause:" "ISC:" "LLVM exception to the Apache"; do
-  grep -q -F "$library" "$work/root/usr/share/doc/exercitii-web/copyright" ||
-    fail "the copyright file of exercitii-web does not name $library"
+# The copyright file of the page names every holder of the notices that the page carries
+# (packaging/page-notices.txt) and their licences, and none of the libraries of the toolchain
+# that the page does not hold (musl's mathematics and stdio, dlmalloc).
+copyright=$work/root/usr/share/doc/exercitii-web/copyright
+holders=$(sed -n 's/^ *Copyright\( ([cC])\)\{0,1\} [0-9][0-9, -]* //p' "$(dirname "$0")/../packaging/page-notices.txt")
+[ -n "$holders" ] || fail "packaging/page-notices.txt names no copyright holder"
+old_ifs=$IFS
+IFS='
+'
+for wanted in $holders "libc++, libc++abi and compiler-rt" "University of Illinois/NCSA" \
+              "LLVM exception to the Apache"; do
+  grep -q -F "$wanted" "$copyright" || fail "the copyright file of exercitii-web does not name $wanted"
 done
+IFS=$old_ifs
+for unwanted in "Sun Microsystems" "David Schultz" "Moshier" "dlmalloc" "Doug Lea"; do
+  ! grep -q -F "$unwanted" "$copyright" || fail "the copyright file of exercitii-web names $unwanted, which the page does not hold"
+done
+metainfo=$work/root/usr/share/metainfo/example.c_seed_f256edbb.exercitii_web.metainfo.xml
+grep -q -F '<project_license>MIT AND (MIT OR NCSA) AND Apache-2.0 WITH LLVM-exception</project_license>' "$metainfo" ||
+  fail "the page's metainfo names other licences: $(grep project_license "$metainfo")"
 
 # The AppStream metadata of both packages, installed together, with the desktop entry that the
 # page's names, and the desktop entry itself.

@@ -94,6 +94,11 @@ void record_input(std::string_view input) {
 
 }  // namespace
 
+void use_plain_locale() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"})
+    unsetenv(variable);
+}
+
 ProgramRun run_program(std::string_view input) {
   return run_program(input, {});
 }
@@ -123,6 +128,7 @@ ProgramRun run_program(std::string_view input, const std::vector<std::string>& a
     dup2(in_pipe[0], STDIN_FILENO);
     dup2(out_pipe[1], STDOUT_FILENO);
     dup2(err_pipe[1], STDERR_FILENO);
+    use_plain_locale();
     for (const auto& [name, value] : environment)
       setenv(name.c_str(), value.c_str(), 1);
     execv(program, argv.data());

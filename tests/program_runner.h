@@ -20,6 +20,12 @@ struct ProgramRun {
 // under an emulator.
 const char* program_under_test();
 
+// In the child of a fork, before it starts the program: the locale of the environment unset
+// (LC_ALL, LC_CTYPE, LANG), so that the program runs in the C locale, whose character set is not
+// UTF-8, and writes its own messages in ASCII whatever the locale of the tests. A test that wants
+// another locale sets it afterwards.
+void use_plain_locale();
+
 // Runs the program with `input` on standard input (then its end) and waits for it to end.
 ProgramRun run_program(std::string_view input);
 // The same with `args` on its command line, after the program's name.

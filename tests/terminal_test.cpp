@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "program_runner.h"
@@ -24,6 +25,9 @@
 
 namespace exercitii {
 namespace {
+
+// The request for Enter after a report, as the program writes it in the C locale.
+const std::string kRequest = "Apasati Enter pentru a continua...";
 
 // Reads from `fd` until `wanted` has appeared in what was read, or `timeout_ms` has passed.
 bool read_until(int fd, std::string& seen, const std::string& wanted, int timeout_ms) {
@@ -49,7 +53,7 @@ bool type(int master, std::string_view keys) {
 
 // Starts the program on a new pseudo-terminal whose master side is `master`; standard input,
 // standard error or standard output go to `stdin_fd`, `stderr_fd` or `stdout_fd` instead when
-// they are given, and LC_ALL is `lc_all` when it is given.
+// they are given, and LC_ALL is `lc_all` when it is given, else the locale is C.
 pid_t start_at_terminal(int& master, int stdin_fd = -1, int stderr_fd = -1, int stdout_fd = -1,
                         const char* lc_all = nullptr) {
   const char* const program = testing::program_under_test();
@@ -58,6 +62,7 @@ pid_t start_at_terminal(int& master, int stdin_fd = -1, int stderr_fd = -1, int 
     if (stdin_fd >= 0) dup2(stdin_fd, STDIN_FILENO);
     if (stderr_fd >= 0) dup2(stderr_fd, STDERR_FILENO);
     if (stdout_fd >= 0) dup2(stdout_fd, STDOUT_FILENO);
+    testing::use_plain_locale();
     if (lc_all != nullptr) setenv("LC_ALL", lc_all, 1);
     execl(program, "exercitii", static_cast<char*>(nullptr));
     _exit(127);
@@ -118,24 +123,33 @@ TEST(TerminalSession, PromptIsOnScreenBeforeInputIsTyped) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
-// A real fault at a terminal: the report waits for Enter before the run ends with status 3.
+// A real fault at a terminal: the report waits for Enter before the run ends with status 3. The
+// request is the program's own text, with diacritics where the locale is UTF-8.
 TEST(TerminalSession, FaultReportWaitsForEnter) {
-  int master = -1;
-  const pid_t pid = start_at_terminal(master);
-  ASSERT_GE(pid, 0);
-  std::string screen;
-  ASSERT_TRUE(read_until(master, screen, "Ce doriti?=", 5000)) << screen;
-  ASSERT_TRUE(type(master, "17\n0\n1\n1\n"));
-  EXPECT_TRUE(read_until(master, screen, std::string(kPressEnter), 5000)) << screen;
-  EXPECT_NE(screen.find("exercitii: Floating Point: Divide by Zero\r\n"), std::string::npos)
-      << screen;
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  int status = 0;
-  EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the run must wait for Enter";
-  ASSERT_TRUE(type(master, "\n"));
-  waitpid(pid, &status, 0);
-  close(master);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+  const std::pair<const char*, std::string> locales[] = {
+      {nullptr, kRequest},
+      {"C.UTF-8", "Apăsați Enter pentru a continua..."},
+  };
+  for (const auto& [lc_all, request] : locales) {
+    SCOPED_TRACE(lc_all != nullptr ? lc_all : "C");
+    int master = -1;
+    const pid_t pid = start_at_terminal(master, -1, -1, -1, lc_all);
+    ASSERT_GE(pid, 0);
+    std::string screen;
+    ASSERT_TRUE(read_until(master, screen, "Ce doriti?=", 5000)) << screen;
+    ASSERT_TRUE(type(master, "17\n0\n1\n1\n"));
+    EXPECT_TRUE(read_until(master, screen, request, 5000)) << screen;
+    EXPECT_NE(screen.find("exercitii: Floating Point: Divide by Zero\r\n" + request),
+              std::string::npos)
+        << screen;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the run must wait for Enter";
+    ASSERT_TRUE(type(master, "\n"));
+    waitpid(pid, &status, 0);
+    close(master);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+  }
 }
 
 // Standard error in a file: the wait is on the terminal, which shows the report and the request
@@ -150,11 +164,10 @@ TEST(TerminalSession, WaitIsVisibleWithStandardErrorRedirected) {
   std::string screen;
   ASSERT_TRUE(read_until(master, screen, "Ce doriti?=", 5000)) << screen;
   ASSERT_TRUE(type(master, "17\n0\n1\n1\n"));
-  EXPECT_TRUE(read_until(master, screen, std::string(kPressEnter), 5000)) << screen;
+  EXPECT_TRUE(read_until(master, screen, kRequest, 5000)) << screen;
   // Typed ahead, the answers were echoed before the prompts, and the report follows "c=".
-  EXPECT_NE(
-      screen.find("c=\r\nexercitii: Floating Point: Divide by Zero\r\n" + std::string(kPressEnter)),
-      std::string::npos)
+  EXPECT_NE(screen.find("c=\r\nexercitii: Floating Point: Divide by Zero\r\n" + kRequest),
+            std::string::npos)
       << screen;
   int status = 0;
   EXPECT_FALSE(ended_within(pid, status, 200)) << "the run must wait for Enter";
@@ -162,8 +175,7 @@ TEST(TerminalSession, WaitIsVisibleWithStandardErrorRedirected) {
   ASSERT_TRUE(ended_within(pid, status, 5000));
   close(master);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
-  EXPECT_EQ(drain(err[0]),
-            "exercitii: Floating Point: Divide by Zero\n" + std::string(kPressEnter) + "\n");
+  EXPECT_EQ(drain(err[0]), "exercitii: Floating Point: Divide by Zero\n" + kRequest + "\n");
   close(err[0]);
 }
 
@@ -276,8 +288,7 @@ TEST(TerminalSession, ReportIsShownOnce) {
       ASSERT_TRUE(read_until(master, screen, "Ce doriti?=", 5000)) << screen;
       ASSERT_TRUE(type(master, c.keys));
       for (const std::string& report : c.reports) {
-        ASSERT_TRUE(read_until(master, screen, report + "\r\n" + std::string(kPressEnter), 5000))
-            << screen;
+        ASSERT_TRUE(read_until(master, screen, report + "\r\n" + kRequest, 5000)) << screen;
         // Anything written twice would be there by now.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         ASSERT_TRUE(type(master, "\n"));
@@ -290,9 +301,9 @@ TEST(TerminalSession, ReportIsShownOnce) {
       std::string expected_file;
       for (const std::string& report : c.reports) {
         EXPECT_EQ(occurrences(screen, report), 1) << screen;
-        expected_file += report + "\n" + std::string(kPressEnter) + "\n";
+        expected_file += report + "\n" + kRequest + "\n";
       }
-      EXPECT_EQ(occurrences(screen, kPressEnter), static_cast<int>(c.reports.size())) << screen;
+      EXPECT_EQ(occurrences(screen, kRequest), static_cast<int>(c.reports.size())) << screen;
       std::string in_file;
       char buffer[256];
       std::rewind(err);
@@ -444,8 +455,7 @@ TEST_F(ReportBox, AtATerminalWaitsForEnter) {
   shown.join();
   EXPECT_TRUE(done);
   // Standard error is not the terminal: the line of the request ends there once Enter is pressed.
-  EXPECT_EQ(reported(),
-            "exercitii: Floating Point: Divide by Zero\n" + std::string(kPressEnter) + "\n");
+  EXPECT_EQ(reported(), "exercitii: Floating Point: Divide by Zero\n" + kRequest + "\n");
 }
 
 TEST_F(ReportBox, WithoutATerminalDoesNotWait) {

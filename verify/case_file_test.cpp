@@ -1,18 +1,23 @@
 // The file of cases that builds for other processors replay: its bytes the same on every
 // processor, read back as written, and the replayer's verdict on whole, wrong and broken files.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -33,18 +38,39 @@ std::size_t place_of(const std::string& name) {
   return 0;
 }
 
-// A file of the test that runs, apart from those of the tests that ctest runs beside it.
-std::string temporary(const std::string& name) {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string path = ::testing::TempDir() + "exercitii_" + test->test_suite_name() + "." +
-                     test->name() + "." + name;
-  std::replace(path.begin() + static_cast<std::ptrdiff_t>(::testing::TempDir().size()), path.end(),
-               '/', '_');
-  return path;
-}
+// A directory of the test's own, made under TMPDIR (or /tmp) with a name no other process can
+// take, and removed with everything in it when the test ends; a test writes nowhere else.
+class Scratch {
+ public:
+  Scratch() {
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp") +
+                          "/exercitii_case_file.XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      ADD_FAILURE() << "mkdtemp " << pattern << ": " << std::strerror(errno);
+      return;
+    }
+    dir_ = pattern;
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+ private:
+  std::string dir_;
+};
 
 Bytes read_bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    ADD_FAILURE() << "cannot open " << path;
+    return {};
+  }
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -52,16 +78,24 @@ void write_bytes(const std::string& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) ADD_FAILURE() << "cannot write " << path;
 }
 
+// The bytes of a file of `cases`, as the writer makes it.
 Bytes written(const std::vector<Case>& cases) {
-  const std::string path = temporary("written");
+  const Scratch scratch;
+  const std::string path = scratch.path("written");
   std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (out == nullptr) {
+    ADD_FAILURE() << "cannot open " << path << ": " << std::strerror(errno);
+    return {};
+  }
   CaseWriter writer(out);
   for (const Case& c : cases)
     writer.write(c);
   writer.finish();
-  std::fclose(out);
+  if (std::fclose(out) != 0) ADD_FAILURE() << "cannot write " << path;
   return read_bytes(path);
 }
 
@@ -137,9 +171,11 @@ TEST(CaseFile, ReadsBackEveryKindOfCase) {
        {0, 0, 0, true, 0}},
       {place_of("to_int16"), {{0x7FFF, 0xC000000000000000U}, {}, 0}, {0, 0, 0, false, 1}},
   };
-  const std::string path = temporary("kinds");
+  const Scratch scratch;
+  const std::string path = scratch.path("kinds");
   write_bytes(path, written(cases));
   std::FILE* in = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(in, nullptr) << path << ": " << std::strerror(errno);
   CaseReader reader(in);
   for (const Case& c : cases) {
     const auto read = reader.next();
@@ -161,10 +197,11 @@ struct Replayed {
 };
 
 Replayed replay(const Bytes& file) {
-  const std::string path = temporary("replayed");
+  const Scratch scratch;
+  const std::string path = scratch.path("replayed");
   write_bytes(path, file);
-  const std::string out = temporary("out");
-  const std::string err = temporary("err");
+  const std::string out = scratch.path("out");
+  const std::string err = scratch.path("err");
   const std::string command = std::string("\"") + EXERCITII_VERIFY_REPLAY + "\" \"" + path +
                               "\" >\"" + out + "\" 2>\"" + err + "\"";
   const int status = std::system(command.c_str());

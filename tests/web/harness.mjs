@@ -187,7 +187,11 @@ export async function terminalRun(lines, { rest = '' } = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'exercitii-'));
   const outFile = path.join(dir, 'out');
   const out = fs.openSync(outFile, 'w');
-  const child = spawn(programPath, [], { stdio: ['pipe', out, 'pipe'] });
+  // The C locale: the program's own messages in ASCII, as the page's contract gives them.
+  const child = spawn(programPath, [], {
+    stdio: ['pipe', out, 'pipe'],
+    env: { ...process.env, LC_ALL: 'C' },
+  });
   let err = '';
   child.stderr.on('data', (d) => {
     err += d;
