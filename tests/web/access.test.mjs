@@ -1,8 +1,7 @@
 // The page for every student: a run from the menu to "Rulare nouă" with the keyboard alone,
 // what a screen reader is given (the new text once and in order, the names of the window and the
 // figure, the error box as an alert dialog), axe-core in the states of a run and with the clear
-// control's question open, a phone's
-// screen, the page's own text, and the notice after a fault.
+// control's question open, a phone's screen, the page's own text, and the notice after a fault.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
