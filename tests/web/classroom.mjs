@@ -59,10 +59,13 @@ const menuOfNewRun = (page) =>
   );
 const runs = (page) => page.evaluate(() => ExercitiiHistory.runs);
 
-// Where the parts of the work area are on the screen: the top and bottom of each box that is
-// shown, in CSS pixels, with the height of what the screen shows and what has the focus.
+// Where the parts of the work area are on the screen, once the page has drawn its next frame: the
+// top and bottom of each box that is shown, in CSS pixels, with the height of what the screen
+// shows and what has the focus.
 function layout(page) {
-  return page.evaluate(() => {
+  return page.evaluate(async () => {
+    // After the next frame, where the window brings its cursor's row into view.
+    for (let i = 0; i < 2; i += 1) await new Promise((resolve) => requestAnimationFrame(resolve));
     const box = (e) => {
       if (!e || e.getClientRects().length === 0) return null;
       const r = e.getBoundingClientRect();

@@ -387,8 +387,15 @@ class ConsoleWindow {
     if (this.created) this.reveal();
   }
 
+  // At the next frame, as the page is laid out for it anyway, so that a drawing forces no layout
+  // of its own.
   reveal() {
-    reveal(this.frame, this.rows[this.cursorRow]);
+    if (this.revealing) return;
+    this.revealing = true;
+    requestAnimationFrame(() => {
+      this.revealing = false;
+      if (this.element.isConnected) reveal(this.frame, this.rows[this.cursorRow]);
+    });
   }
 
   // Draws the window's state: the 25 rows of text, the cursor, the title, and whether the window
