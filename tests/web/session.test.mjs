@@ -236,6 +236,37 @@ describe('the history of the runs', () => {
     });
   });
 
+  test('where the browser refuses to store it, the history lives as long as the page, and says so', async () => {
+    const context = await shared.browser.newContext();
+    try {
+      await context.addInitScript(() => {
+        window.Storage.prototype.setItem = () => {
+          throw new window.DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        };
+      });
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(String(e)));
+      await page.goto(pageUrl);
+      await menuShown(page);
+      await typeText(page, '9\n3\n4\n');
+      await page.locator('.history-run').first().waitFor();
+      assert.deepEqual(
+        (await runs(page)).map((r) => r.rows.at(-1)),
+        ['4'],
+      );
+      assert.equal(
+        await page.locator('.history-note').textContent(),
+        'Browserul nu lasă pagina să păstreze istoricul: el se pierde când pagina este închisă ' +
+          'sau reîncărcată.',
+      );
+      assert.ok(await page.locator('.history-note').isVisible());
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
   test('holds at most 50 runs, the oldest dropped first, and is cleared by its control', async () => {
     await withPage(async (page) => {
       // Fifty runs kept from before.

@@ -233,10 +233,10 @@ export default (() => {
   // written twice (when the page is left during it, then at its end after all) keeps one entry.
   const ids = new Map();
 
-  // Where storage refuses a write, the page says that the history lives as long as the page.
-  function refused(failed) {
+  // While storage refuses some of it, the page says that the history lives as long as the page.
+  function sayWhetherKept() {
     note.textContent = TEXTS.history.notKept;
-    note.hidden = !failed;
+    note.hidden = unsaved.size === 0 && unsavedName === null;
   }
 
   // The runs of this page in storage, each checked on its own, with those that storage refused;
@@ -294,8 +294,8 @@ export default (() => {
       unsavedName = null;
     } catch {
       unsavedName = name;
-      refused(true);
     }
+    sayWhetherKept();
   }
 
   // Writes `run` under its id; where storage refuses, it is kept while the page lives.
@@ -303,10 +303,8 @@ export default (() => {
     try {
       storage.setItem(RUN_KEY + id, JSON.stringify({ format: FORMAT, ...run }));
       unsaved.delete(id);
-      return true;
     } catch {
       unsaved.set(id, run);
-      return false;
     }
   }
 
@@ -321,6 +319,8 @@ export default (() => {
 
   let runs = [];
   let shown = false;
+  // The events kept for the figure of each entry shown, by the place of its figure.
+  const figures = new WeakMap();
 
   // The events of the run going on, as its figure needs them, bounded.
   let figure = null;
@@ -373,10 +373,10 @@ export default (() => {
     if (steps) run.steps = steps;
     if (figure && figure.run === detail.run)
       run.figure = { events: figure.events.slice(), omitted: figure.omitted };
-    const stored = write(id, run);
+    write(id, run);
     const all = read();
     for (const old of all.slice(0, Math.max(0, all.length - MAX_RUNS))) remove(old.id);
-    refused(!stored);
+    sayWhetherKept();
     refresh();
   }
 
@@ -411,7 +411,7 @@ export default (() => {
     item.append(element('h3', null, heading(run)), rows);
     // Filled for printing only (see `drawFigures`).
     const figureHolder = element('div', 'history-figure');
-    item.figureOf = run.figure;
+    if (run.figure) figures.set(figureHolder, run.figure);
     item.append(figureHolder);
     if (run.steps) {
       const steps = element('ul', 'history-steps');
@@ -494,10 +494,10 @@ export default (() => {
 
   // The figure of each run shown, drawn again from the events kept, for the page on paper.
   function drawFigures() {
-    for (const item of list.children) {
-      const holder = item.querySelector('.history-figure');
-      if (!item.figureOf || holder.childElementCount > 0) continue;
-      const tree = Figures.draw(item.figureOf.events.map(expanded), item.figureOf.omitted);
+    for (const holder of list.querySelectorAll('.history-figure')) {
+      const kept = figures.get(holder);
+      if (!kept || holder.childElementCount > 0) continue;
+      const tree = Figures.draw(kept.events.map(expanded), kept.omitted);
       if (tree) holder.append(svgOf(tree));
     }
   }
