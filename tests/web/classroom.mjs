@@ -345,7 +345,11 @@ export const classroomScenarios = [
         name: 'each stored entry is checked on its own: the bad ones are skipped and left, the others kept and numbered again',
         run: (withPage) =>
           withPage(async (page) => {
-            const foreign = `{"runs": ${JSON.stringify('x'.repeat(200000))}}`;
+            // An earlier page's history without its count, and a megabyte more, under its key.
+            const foreign = JSON.stringify({
+              runs: [{ number: 1, at: 'x', rows: ['Ce doriti?=9'] }],
+              rest: 'x'.repeat(1000000),
+            });
             await stored(
               page,
               {
