@@ -15,25 +15,28 @@
 // what is not a run of this page is left as it is and not shown. At most MAX_RUNS runs are kept,
 // the oldest dropped first.
 //
-// A run is kept from the row of the menu's prompt ("Ce doriti?=") on: the menu lines above it are
-// the same in every run. A long run keeps its first FIRST_ROWS rows and the last rows its window
+// A run is kept from the row of the menu's prompt (the contract's `choice_prompt`, "Ce doriti?=")
+// on: the menu lines above it are the same in every run. A long run keeps its first FIRST_ROWS rows and the last rows its window
 // showed, with the count of the rows between them.
 import TEXTS from './texts.js';
 import { fileText, fragmentOf } from './answers.js';
+import { singleFromBits } from './console_events.js';
 import { names } from './contract.js';
 import * as Figures from './figures/index.js';
-import { MENU_PROMPT } from './menu.js';
+import { EVENTS } from './names.js';
+import CONTRACT from './page_contract.js';
 
-const KIND = names('event_kinds', 'prompt', 'value_read');
+const KIND = names('event_kinds', 'prompt', 'value_read', 'fact');
+const TYPE = names('number_types', 'single');
 
 // 50 runs, each of at most 37 rows of 80 columns, 4000 characters of answers, its steps and the
 // events of its figure (bounded below), are well within the few megabytes of local storage that
 // a browser gives the pages of one folder or server.
 const MAX_RUNS = 50;
 const FIRST_ROWS = 12;
-// The events kept for the figure of a run drawn again: the first FIGURE_READS values read and as
-// many prompts, and the first FIGURE_OTHERS events of other kinds (numbers written, faults, a
-// failed read). A figure of a longer run says how many values it leaves out.
+// The events kept for the figure of a run drawn again: the first FIGURE_READS values read, as many
+// prompts and as many facts, and the first FIGURE_OTHERS events of other kinds (numbers written,
+// faults, a failed read). A figure of a longer run says how many values it leaves out.
 const FIGURE_READS = 200;
 const FIGURE_OTHERS = 200;
 // The longest name that heads the history.
@@ -104,30 +107,61 @@ function runOf(text) {
   return run;
 }
 
-// An event kept for a figure: [kind, type, value, bits, fault, text, before].
+// An event kept for a figure: [kind, type, value, bits, fault, text, before]; a fact [kind, fact,
+// values], each value [name, type, value, bits, text] (text null where the fact has none). A
+// single real is kept by its bits, from which its value comes back.
+const isNumber = (v) => v === null || Number.isFinite(v);
+const valueValid = (v) =>
+  Array.isArray(v) &&
+  v.length === 5 &&
+  isText(v[0]) &&
+  isText(v[1]) &&
+  isNumber(v[2]) &&
+  Number.isFinite(v[3]) &&
+  (v[4] === null || isText(v[4]));
 const eventValid = (e) =>
   Array.isArray(e) &&
-  e.length === 7 &&
-  isText(e[0]) &&
-  isText(e[1]) &&
-  Number.isFinite(e[2]) &&
-  Number.isFinite(e[3]) &&
-  isText(e[4]) &&
-  isText(e[5]) &&
-  isText(e[6]);
+  ((e.length === 3 &&
+    e[0] === KIND.fact &&
+    isText(e[1]) &&
+    Array.isArray(e[2]) &&
+    e[2].every(valueValid)) ||
+    (e.length === 7 &&
+      isText(e[0]) &&
+      isText(e[1]) &&
+      Number.isFinite(e[2]) &&
+      Number.isFinite(e[3]) &&
+      isText(e[4]) &&
+      isText(e[5]) &&
+      isText(e[6])));
 const figureValid = (f) =>
   f && Array.isArray(f.events) && f.events.every(eventValid) && isCount(f.omitted);
 
-const compact = (e) => [e.kind, e.type, e.value, e.bits, e.fault, e.text, e.before];
-const expanded = ([kind, type, value, bits, fault, text, before]) => ({
-  kind,
-  type,
-  value,
-  bits,
-  fault,
-  text,
-  before,
-});
+function compact(e) {
+  if (e.kind !== KIND.fact) return [e.kind, e.type, e.value, e.bits, e.fault, e.text, e.before];
+  const values = Object.entries(e.values).map(([name, v]) => [
+    name,
+    v.type,
+    v.type === TYPE.single ? null : v.value,
+    v.bits,
+    v.text === undefined ? null : v.text,
+  ]);
+  return [e.kind, e.fact, values];
+}
+
+function expanded(e) {
+  if (e.length === 7) {
+    const [kind, type, value, bits, fault, text, before] = e;
+    return { kind, type, value, bits, fault, text, before };
+  }
+  const [kind, fact, kept] = e;
+  const values = {};
+  for (const [name, type, value, bits, text] of kept) {
+    values[name] = { type, value: type === TYPE.single ? singleFromBits(bits) : value, bits };
+    if (text !== null) values[name].text = text;
+  }
+  return { kind, fact, values };
+}
 
 // The rows of a run worth keeping, from the window's rows at its end (`rows`), the rows that its
 // screen kept as they scrolled off (`kept`, the first ones of the run) and how many rows scrolled
@@ -142,9 +176,9 @@ function keptRows(rows, kept, scrolled) {
   while (last > 0 && screen[last - 1] === '') last -= 1;
   const shown = screen.slice(0, last);
   // Each row by its place in the run: `first` are rows 0 on, `shown` rows `scrolled` on.
-  let prompt = first.findIndex((r) => r.startsWith(MENU_PROMPT));
+  let prompt = first.findIndex((r) => r.startsWith(CONTRACT.choice_prompt));
   if (prompt < 0) {
-    const onScreen = shown.findIndex((r) => r.startsWith(MENU_PROMPT));
+    const onScreen = shown.findIndex((r) => r.startsWith(CONTRACT.choice_prompt));
     prompt = onScreen < 0 ? -1 : scrolled + onScreen;
   }
   if (prompt < 0) return { rows: shown, omitted: null };
@@ -324,17 +358,28 @@ export default (() => {
 
   // The events of the run going on, as its figure needs them, bounded.
   let figure = null;
-  document.addEventListener('exercitii:run-start', (e) => {
-    figure = { run: e.detail.run, events: [], reads: 0, prompts: 0, others: 0, omitted: 0 };
+  document.addEventListener(EVENTS.runStart, (e) => {
+    figure = {
+      run: e.detail.run,
+      events: [],
+      reads: 0,
+      prompts: 0,
+      facts: 0,
+      others: 0,
+      omitted: 0,
+    };
   });
-  document.addEventListener('exercitii:console-events', (e) => {
+  document.addEventListener(EVENTS.consoleEvents, (e) => {
     if (!figure || e.detail.run !== figure.run) return;
-    const { prompt, value_read: valueRead } = KIND;
+    const { prompt, value_read: valueRead, fact } = KIND;
     for (const event of e.detail.events) {
       const kind = event.kind;
       if (kind === prompt) {
         if (figure.prompts >= FIGURE_READS) continue;
         figure.prompts += 1;
+      } else if (kind === fact) {
+        if (figure.facts >= FIGURE_READS) continue;
+        figure.facts += 1;
       } else if (kind === valueRead) {
         if (figure.reads >= FIGURE_READS) {
           figure.omitted += 1;
@@ -497,7 +542,7 @@ export default (() => {
     for (const holder of list.querySelectorAll('.history-figure')) {
       const kept = figures.get(holder);
       if (!kept || holder.childElementCount > 0) continue;
-      const tree = Figures.draw(kept.events.map(expanded), kept.omitted);
+      const tree = Figures.draw(CONTRACT, kept.events.map(expanded), kept.omitted);
       if (tree) holder.append(svgOf(tree));
     }
   }
@@ -609,7 +654,7 @@ export default (() => {
     clear.disabled = runs.length === 0 && !name;
   });
 
-  document.addEventListener('exercitii:run-over', (e) => add(e.detail));
+  document.addEventListener(EVENTS.runOver, (e) => add(e.detail));
   // Another page of the same path, such as a second tab, changed the history, or the browser
   // cleared its storage.
   window.addEventListener('storage', (e) => {
@@ -619,7 +664,7 @@ export default (() => {
   // The runs kept from before are drawn once the first window has appeared, not while the page
   // starts.
   document.addEventListener(
-    'exercitii:window-shown',
+    EVENTS.windowShown,
     () =>
       setTimeout(() => {
         shown = true;
