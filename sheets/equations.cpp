@@ -242,15 +242,16 @@ std::vector<Typed> huge_middle_coefficient(Generator& g) {
 }
 
 // Traps of choice 6:
-// - x² ± 10^k·x + c for k from 4 to 7: the discriminant loses c where it is stored, and the
-//   small root, a difference of two nearly equal numbers, loses its digits;
+// - x² ± 10^k·x + c for k from 5 to 7: the discriminant loses 4c where it is stored, and the
+//   small root, a difference of two nearly equal numbers, loses its digits (for k = 4 an even c
+//   still gives the small root in every digit written);
 // - a double root with one decimal, (x - 0.3)²: b and c are rounded where they are stored;
 // - b from 1e20 up: the discriminant overflows.
 std::vector<Typed> quadratic_trap(Generator& g) {
   switch (g.below(3)) {
     case 0: {
       std::int64_t b = 1;
-      for (std::int64_t k = g.between(4, 7); k > 0; --k)
+      for (std::int64_t k = g.between(5, 7); k > 0; --k)
         b *= 10;
       return typed(std::array<std::int64_t, 3>{1, g.chance(1, 2) ? b : -b, g.between(1, 9)});
     }

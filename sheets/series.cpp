@@ -110,8 +110,8 @@ std::vector<Typed> product_school(Generator& g) {
 
 // Traps of choice 12:
 // - two or three numbers from 1e20 up: the product is beyond the single reals, an overflow;
-// - two numbers whose product lies below 1e-38, among the subnormal single reals, which hold
-//   few digits: 1e-20 times 1e-20 is stored as 9.999946e-41.
+// - two numbers whose product lies from 1e-44 to 1e-39, among the subnormal single reals, which
+//   hold few digits: 1e-20 times 1e-21 is stored as 9.999666e-42.
 std::vector<Typed> product_trap(Generator& g) {
   std::vector<Typed> numbers;
   if (g.chance(1, 2)) {
@@ -119,7 +119,7 @@ std::vector<Typed> product_trap(Generator& g) {
     for (std::int64_t k = 0; k < n; ++k)
       numbers.push_back({g.between(1, 9), static_cast<int>(g.between(20, 25))});
   } else {
-    const std::int64_t e = g.between(39, 44);
+    const std::int64_t e = g.between(41, 44);
     const std::int64_t first = g.between(15, 25);
     numbers.push_back({g.between(1, 9), -static_cast<int>(first)});
     numbers.push_back({g.between(-9, 9) | 1, -static_cast<int>(e - first)});

@@ -77,9 +77,22 @@ std::vector<Typed> largest_school(Generator& g) {
 
 // Traps of choice 8: a number of four or five digits. The exercise takes the hundreds and all
 // above them as one digit, and the sum that makes the result can wrap: four digits in increasing
-// order, such as 1234, are never written as their largest arrangement.
+// order, such as 1234, are never written as their largest arrangement, nor five digits one of
+// which is 4 or more, whose largest arrangement is beyond 32767.
 std::vector<Typed> largest_trap(Generator& g) {
-  if (g.chance(1, 3)) return {whole(g.between(10000, 32767))};
+  if (g.chance(1, 3)) {
+    std::int64_t n = 0;
+    const auto has_a_large_digit = [](std::int64_t m) {
+      for (; m > 0; m /= 10) {
+        if (m % 10 >= 4) return true;
+      }
+      return false;
+    };
+    do {
+      n = g.between(10000, 32767);
+    } while (!has_a_large_digit(n));
+    return {whole(n)};
+  }
   std::int64_t n = 0;
   std::int64_t digit = 0;
   for (int k = 0; k < 4; ++k) {
@@ -180,7 +193,8 @@ std::vector<Typed> count_digits_school(Generator& g) {
 // Traps of choice 15:
 // - a negative number of 2 to 9 digits: the count stops at its first quotient, and says 1;
 // - a number of ten digits from 2^31 to 2^32 - 1, read as a negative 32-bit number: 1 again;
-// - a number of ten digits from 2^32 up, read as its low 32 bits, with fewer digits.
+// - a number of ten digits from 2^32 up whose low 32 bits, which are read, have nine digits or
+//   fewer.
 std::vector<Typed> count_digits_trap(Generator& g) {
   switch (g.below(3)) {
     case 0:
@@ -188,7 +202,7 @@ std::vector<Typed> count_digits_trap(Generator& g) {
     case 1:
       return {whole(g.between(INT64_C(2147483648), INT64_C(4294967295)))};
     default:
-      return {whole(g.between(INT64_C(4294967296), INT64_C(9999999999)))};
+      return {whole(g.between(1, 2) * (INT64_C(1) << 32) + g.between(0, 999999999))};
   }
 }
 
