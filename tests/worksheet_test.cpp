@@ -111,7 +111,9 @@ std::vector<KeyEntry> key_entries(const std::string& output) {
                line.find_first_not_of("0123456789", first) == dot) {
       in_key = true;
       entries.push_back({"", line.substr(dot + 2)});
-    } else if (in_key && line.find("„") != std::string::npos) {
+    } else if (in_key && first != std::string::npos &&
+               (line.substr(first).starts_with("programul scrie: „") ||
+                line.substr(first).starts_with("programul scrie întâi: „"))) {
       const std::size_t open = line.find("„") + std::string("„").size();
       const std::size_t indent = columns_of(line.substr(0, open));
       std::string written = line.substr(open);
@@ -131,13 +133,14 @@ std::vector<KeyEntry> key_entries(const std::string& output) {
   return entries;
 }
 
-// For several seeds, every exercise: the lines typed for each problem, piped into the program,
+// For ten seeds, every exercise: the lines typed for each problem, piped into the program,
 // give what the key says the program writes, right after a prompt, and end as the key says: by
 // the report of a real fault with status 3, by the integer divide fault, or normally.
 TEST(Worksheet, EveryKeyAnswerIsWhatTheProgramWritesForItsInputs) {
-  for (const char* seed : {"1", "2", "3"}) {
+  for (int seed = 1; seed <= 10; ++seed) {
     SCOPED_TRACE(seed);
-    const std::vector<std::string> sheet = {"--fisa", every_exercise(), "--samanta", seed};
+    const std::vector<std::string> sheet = {"--fisa", every_exercise(), "--samanta",
+                                            std::to_string(seed)};
     std::vector<std::string> with_key = sheet;
     with_key.push_back("--cheie");
     std::vector<std::string> with_inputs = sheet;
