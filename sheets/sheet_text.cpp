@@ -90,7 +90,8 @@ std::string room(const SheetExercise& row, std::size_t indent) {
   std::size_t labels = 0;
   for (const std::string_view name : names)
     labels += name.size() + 3 + 3;
-  const std::size_t each = std::min<std::size_t>(20, (room - labels) / names.size());
+  const std::size_t spare = room > labels ? room - labels : 0;
+  const std::size_t each = std::clamp<std::size_t>(spare / names.size(), 4, 20);
   std::string line = margin;
   for (std::size_t k = 0; k < names.size(); ++k) {
     if (k > 0) line += "   ";
@@ -102,7 +103,8 @@ std::string room(const SheetExercise& row, std::size_t indent) {
 std::string fault_words(const ProgramAnswer& answer) {
   switch (answer.outcome.ending) {
     case Ending::real_fault:
-      return std::string(kStopsWithReport) + " „" + answer.reports.back() + "”";
+      return std::string(kStopsWithReport) + " „" +
+             (answer.reports.empty() ? std::string() : answer.reports.back()) + "”";
     case Ending::integer_divide_fault:
       return std::string(kStopsByIntegerDivide);
     default:
