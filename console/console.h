@@ -5,28 +5,19 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "console/events.h"
+#include "console/observation.h"
 #include "numbers/faults.h"
 #include "numbers/integers.h"
 #include "numbers/number_reader.h"
 #include "numbers/reals.h"
 
-// The read of a real and the prompt before it are forced in line in the exercises of the
-// terminal's program, whose loops of reads they are. The page's program leaves that to the
-// compiler: there the size of the program is what a pupil waits for, and Asyncify instruments
-// every function that may wait for a key.
-#if defined(__EMSCRIPTEN__)
-#define EXERCITII_READ_IN_LINE inline
-#else
-#define EXERCITII_READ_IN_LINE [[gnu::always_inline]] inline
-#endif
-
 namespace exercitii {
-
-enum class ReadStatus;  // numbers/number_reader.h
 
 // Where the bytes of the console input come from.
 class InputStream {
@@ -72,8 +63,8 @@ class Console {
   // Write a literal, byte for byte. A literal that leaves the output pending below a piece is
   // copied after it in line, with one test of the room left; the rest is passed on at once.
   void write(std::string_view literal) {
-    if (observer_ != nullptr) [[unlikely]]
-      note_written(literal);
+    if (observation_ != nullptr) [[unlikely]]
+      observation_->note_written(literal);
     if (literal.size() < kOutputPiece - pending_size_) [[likely]] {
       std::copy(literal.begin(), literal.end(), pending_.data() + pending_size_);
       pending_size_ += literal.size();
@@ -95,21 +86,9 @@ class Console {
   // form no number sets it to 0.
   void read(Int16& v);
   void read(Int32& v);
-  // A real in its common shape, with the bytes at hand and no observer, is read in line. Any
-  // other read is passed a copy of the variable, so that the variable's address is never taken
-  // and it may stay in a register through the exercise's loop.
-  EXERCITII_READ_IN_LINE void read(Single& x) {
-    if (observer_ == nullptr && !failed_) [[likely]] {
-      detail::ByteWindow at_hand = window();
-      if (detail::parse_common_real(at_hand, x)) [[likely]] {
-        take_to(at_hand.next);
-        return;
-      }
-    }
-    Single read_value = x;
-    read_real(read_value);
-    x = read_value;
-  }
+  // The read of a real is passed a copy of the variable and gives its new value, so that the
+  // variable's address is never taken and it may stay in a register through the exercise's loop.
+  void read(Single& x) { x = read_real(x); }
 
   // Take a square root. The argument goes through double precision; zero of either sign comes
   // back unchanged; a negative argument shows the domain error report and gives a quiet NaN.
@@ -119,7 +98,7 @@ class Console {
 
   // Whether an observer follows the run: a step that costs something to prepare is prepared only
   // then.
-  bool observed() const { return observer_ != nullptr; }
+  bool observed() const { return observation_ != nullptr; }
 
   // Shows everything written so far.
   void flush();
@@ -131,12 +110,8 @@ class Console {
   void end_by_integer_divide_fault();
 
   // The observer told of every event of the run from now on; nullptr (the default) for none.
-  void set_observer(ConsoleObserver* observer) {
-    observer_ = observer;
-    row_.clear();
-    lead_.clear();
-    written_.clear();
-  }
+  // What the console keeps for an observer exists only while it has one.
+  void set_observer(ConsoleObserver* observer);
 
   // Announces a step of the solution to the observer, its values as the step's text names them
   // (steps.h). Without an observer it does nothing: the values are not even written out, and the
@@ -145,7 +120,7 @@ class Console {
   void step(const Values&... values) {
     static_assert(placeholders_of(row_of(K).text).count == sizeof...(Values),
                   "a step takes one value for each placeholder of its text");
-    if (observer_ != nullptr) [[unlikely]]
+    if (observation_ != nullptr) [[unlikely]]
       announce<K>(values...);
   }
 
@@ -176,50 +151,90 @@ class Console {
   std::size_t pos_ = 0;
   bool ended_ = false;
   bool failed_ = false;
+  // The observer and what the console keeps for it; null without one.
+  std::unique_ptr<detail::Observation> observation_;
 
-  // The events, for an observer; nothing of this runs without one.
-  void notify(ConsoleEvent event);
+  // Passes on what is pending and then `literal`, as one piece.
+  void write_piece(std::string_view literal);
+  // Writes a number's text and tells the observer of it.
+  void write_number(ConsoleEvent event);
+  // Sets the failed state.
+  void fail();
+
+  // The three reads, one template. Each is compiled twice: for a run without an observer, with
+  // nothing but the read itself, and for a run with one (kTold), which also tells the prompt,
+  // the value and the read's steps.
+  template <bool kTold, class Number>
+  [[gnu::always_inline]] void read_number(Number& v);
+  // The value of a real read into a variable that holds `x`: without an observer the read
+  // alone; an exercise whose loop reads many numbers has it put in line (gnu::flatten), and the
+  // common shape of each then takes no call.
+  Single read_real(Single x) {
+    if (observation_ == nullptr) [[likely]] {
+      read_number<false>(x);
+      return x;
+    }
+    return read_observed(x);
+  }
+  Single read_observed(Single x);
+  // The steps of a read (reads.cpp), from what the parser made of the bytes typed: what was
+  // typed, and how it was taken and stored, or why the read failed.
+  void tell_read(const ParsedInteger& r, Int32 stored);
+  void tell_read(const Parsed<Single>& r, Single stored);
+  void tell_stop(int next);
+  void tell_failed_read(ReadStatus status, bool zeroed, StepValue kept);
+
+  // A step told to the observer.
   template <StepKind K, class... Values>
   [[gnu::noinline, gnu::cold]] void announce(Values... values) {
     Step announced{K, {}, 0};
     announced.values.reserve(sizeof...(Values));
     (announced.values.emplace_back(values), ...);
-    observer_->on_step(std::move(announced));
+    observation_->tell_step(std::move(announced));
   }
-  void write_number(ConsoleEvent event);
-  // Passes on what is pending and then `literal`, as one piece.
-  void write_piece(std::string_view literal);
-  // Sets the failed state.
-  void fail();
-  void note_written(std::string_view bytes);
-  void note_read_start();
-  // The three reads, with (kTold) or without what they tell an observer.
-  template <bool kTold>
-  void read_int16(Int16& v);
-  template <bool kTold>
-  void read_int32(Int32& v);
-  template <bool kTold>
-  void read_single(Single& x);
-  void read_real(Single& x);
-  // The steps of a read: what was typed, how it was taken and stored, or why the read failed.
-  void begin_capture();
-  std::string end_capture(int& next);
-  void tell_integer_read(Int32 value, const Int16* kept);
-  void tell_real_read(Single x);
-  void tell_failed_read(ReadStatus status, bool zeroed, StepValue kept);
-  ConsoleObserver* observer_ = nullptr;
-  // What was written since the last line break or read: the prompt of the next read.
-  std::string row_;
-  // What was written on the row since the last event: the literal in front of a number.
-  std::string lead_;
-  // What was written since the last read, for the answer; and the prompt of the read under way.
-  std::string written_;
-  std::string prompt_;
-  // The bytes that the read under way has taken from the input filled before the current one,
-  // and where in the current input it started; only while `capturing_`.
-  std::string taken_;
-  std::size_t taken_from_ = 0;
-  bool capturing_ = false;
 };
+
+namespace detail {
+// The parse of a read into a variable of type Number.
+template <class Number, class Source>
+[[gnu::always_inline]] inline auto parse_number(Source& in) {
+  if constexpr (std::is_same_v<Number, Single>) {
+    return parse_real(in);
+  } else {
+    return parse_integer(in);
+  }
+}
+}  // namespace detail
+
+// A read: skipped once the input has failed; else the number parsed and stored, or the failed
+// state set.
+template <bool kTold, class Number>
+inline void Console::read_number(Number& v) {
+  if constexpr (kTold) observation_->start_read();
+  if (failed_) {
+    if constexpr (kTold) step<StepKind::read_skipped>(observation_->prompt(), v);
+    return;
+  }
+  if constexpr (kTold) observation_->begin_capture(pos_);
+  const auto r = detail::parse_number<Number>(*this);
+  // A 32-bit read of bytes that form no number still stores its value, 0.
+  const bool zeroed = std::is_same_v<Number, Int32> && r.status == ReadStatus::no_number;
+  if (r.status == ReadStatus::ok || zeroed) {
+    if constexpr (std::is_same_v<Number, Int16>) {
+      v = r.value.low16();
+    } else {
+      v = r.value;
+    }
+  }
+  if (r.status != ReadStatus::ok) [[unlikely]] {
+    fail();
+    if constexpr (kTold) tell_failed_read(r.status, zeroed, v);
+    return;
+  }
+  if constexpr (kTold) {
+    observation_->notify(detail::number_event(EventKind::value_read, v));
+    tell_read(r, v);
+  }
+}
 
 }  // namespace exercitii

@@ -9,7 +9,7 @@ namespace exercitii {
 
 // Writes `prompt`, such as "a=", and reads a number of v's type into `v` with the console's read.
 template <typename Number>
-EXERCITII_READ_IN_LINE void ask(Console& con, std::string_view prompt, Number& v) {
+inline void ask(Console& con, std::string_view prompt, Number& v) {
   con.write(prompt);
   con.read(v);
 }

@@ -26,6 +26,15 @@ struct Parsed {
   T value{};
 };
 
+// An integer read, and how it was written, for the steps of the read: its base, whether a "-"
+// stands before its digits, and the magnitude of the digits before the wrap to 32 bits, counted
+// up to 2^33, past which it says nothing more.
+struct ParsedInteger : Parsed<Int32> {
+  std::uint32_t base = 10;
+  bool negative = false;
+  std::uint64_t magnitude = 0;
+};
+
 namespace detail {
 
 // A blank is a space or a byte from 9 to 13 (tab, line feed, vertical tab, form feed, return):
@@ -333,25 +342,6 @@ inline bool common_mantissa(const char* p, std::size_t at_hand, CommonMantissa& 
   return true;
 }
 
-// common_mantissa of fewer than 32 bytes at hand, scanned in a copy: the bytes after them
-// zeros, which are no digits.
-[[gnu::noinline]] inline bool copied_common_mantissa(const char* p, std::size_t at_hand,
-                                                     CommonMantissa& m) {
-  char copy[32] = {};
-  std::copy_n(p, at_hand, copy);
-  return common_mantissa(copy, at_hand, m);
-}
-
-// The common mantissa next in `in`, taken; false, with nothing taken, for any other shape.
-template <class Source>
-[[gnu::always_inline]] inline bool take_common_mantissa(Cursor<Source>& in, CommonMantissa& m) {
-  const std::size_t at_hand = in.at_hand();
-  const bool common = at_hand >= 32 ? common_mantissa(in.next(), at_hand, m)
-                                    : copied_common_mantissa(in.next(), at_hand, m);
-  if (common) in.take(m.length);
-  return common;
-}
-
 // Skips the blanks before a number and takes its sign, if any; false when the input ends among
 // the blanks.
 template <class Source>
@@ -364,47 +354,78 @@ template <class Source>
 }
 
 template <class Source>
-[[gnu::always_inline]] inline Parsed<Int32> parse_integer_at(Cursor<Source>& in) {
-  Parsed<Int32> result;
-  bool negative = false;
-  if (!start_number(in, negative)) {
+[[gnu::always_inline]] inline ParsedInteger parse_integer_at(Cursor<Source>& in) {
+  ParsedInteger result;
+  if (!start_number(in, result.negative)) {
     result.status = ReadStatus::end_of_input;
     return result;
   }
   int c = in.peek();
-  std::uint32_t base = 10;
   if (c == '0') {
     in.take();
     c = in.peek();
     if (c == 'x' || c == 'X') {
       in.take();
-      base = 16;
+      result.base = 16;
     } else if (c >= '0' && c <= '7') {
-      base = 8;
+      result.base = 8;
     } else {
       result.status = ReadStatus::ok;
       return result;  // a lone 0, whatever its sign
     }
   }
+  // 2^33 is beyond 2^32 - 1, so a capped magnitude still tells a value that wraps, and a digit
+  // more keeps it below 2^64: 2^33 * 16 + 15 < 2^38. A read that does not look at the magnitude
+  // leaves it out of its code.
+  constexpr std::uint64_t kEnough = std::uint64_t{1} << 33;
   std::uint32_t value = 0;
   bool any_digit = false;
   for (;;) {
-    const int digit = digit_value(in.peek(), base);
+    const int digit = digit_value(in.peek(), result.base);
     if (digit < 0) break;
     in.take();
-    value = value * base + static_cast<std::uint32_t>(digit);
+    value = value * result.base + static_cast<std::uint32_t>(digit);
+    result.magnitude =
+        std::min(result.magnitude * result.base + static_cast<std::uint64_t>(digit), kEnough);
     any_digit = true;
   }
   if (!any_digit) return result;
-  if (negative) value = 0U - value;
+  if (result.negative) value = 0U - value;
   result.status = ReadStatus::ok;
   result.value = Int32::from_bits(value);
   return result;
 }
 
-// A real read after its sign in any shape but the common one (see parse_real_then).
+// The two stages of a real read. The first decides the common shape on the bytes at hand, in
+// line; any other input, untouched, goes to the second, which follows the rule itself and takes
+// every shape, in any pieces. No stage tries again what the one before it declined.
+
+// Stage 1, the common shape on the bytes at hand alone, `window`, without asking its source for
+// more: blanks, a sign or none, and the common mantissa with at least 32 bytes at hand from its
+// start. True with `v`, the value before the store that the rule gives it (its whole number
+// divided by the exact power of ten of its decimals, signed), below 10^15 in magnitude, and the
+// window past the mantissa; false, with nothing taken, for anything else, such as a number near
+// the end of the bytes at hand.
+[[gnu::always_inline]] inline bool parse_common_real(ByteWindow& window, Ext& v) {
+  const char* p = window.next;
+  while (p != window.end && is_blank(static_cast<unsigned char>(*p)))
+    ++p;
+  if (window.end - p < 33) [[unlikely]]
+    return false;
+  const bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  CommonMantissa m;
+  if (!common_mantissa(p, static_cast<std::size_t>(window.end - p), m)) return false;
+  const Ext scaled = scale_by_power_of_ten(Ext::from_whole(m.whole), -m.decimals);
+  v = negative ? -scaled : scaled;
+  window.next = p + m.length;
+  return true;
+}
+
+// The mantissa, then the exponent, of a real whose sign is taken (see parse_any_real).
 template <class Source, class Finish>
-[[gnu::noinline]] auto parse_uncommon_real(Cursor<Source>& in, bool negative, Finish finish)
+[[gnu::always_inline]] inline auto parse_real_after_sign(Cursor<Source>& in, bool negative,
+                                                         Finish finish)
     -> Parsed<decltype(finish(Ext()))> {
   using Value = decltype(finish(Ext()));
   std::int64_t e = 0;
@@ -440,52 +461,38 @@ template <class Source, class Finish>
   return {ReadStatus::ok, finish(negative ? -scaled : scaled)};
 }
 
-// The real that the bytes give, `finish(v)` of its value v before it is stored (its mantissa
-// scaled and signed, in extended precision), or the read's failure. The value goes straight to
-// `finish`, never through memory: the store for a read, the value itself for its proof. The
-// common mantissa is read in line; every other shape out of line.
+// Stage 2, the rule for every input, out of line: the blanks, the sign, the mantissa (its whole
+// number gathered while it stays below 2^64, each digit after that rounded) and the exponent, the
+// source asked for more bytes whenever those at hand are taken. `finish(v)` of the value v before
+// it is stored, or the read's failure.
 template <class Source, class Finish>
-[[gnu::always_inline]] inline auto parse_real_then(Cursor<Source>& in, Finish finish)
+[[gnu::noinline]] auto parse_any_real(Source& source, Finish finish)
     -> Parsed<decltype(finish(Ext()))> {
   using Value = decltype(finish(Ext()));
+  Cursor<Source> in(source);
   bool negative = false;
-  if (!start_number(in, negative)) return {ReadStatus::end_of_input, Value()};
-  CommonMantissa common;
-  if (take_common_mantissa(in, common)) [[likely]] {
-    const Ext scaled = scale_by_power_of_ten(Ext::from_whole(common.whole), -common.decimals);
-    return {ReadStatus::ok, finish(negative ? -scaled : scaled)};
-  }
-  return parse_uncommon_real(in, negative, finish);
-}
-
-// A read of a real in its common shape on the bytes at hand alone, `window`, without asking
-// its source for more: blanks, a sign or none, and the common mantissa with 32 bytes at hand from
-// its start; its value is stored as parse_real_then stores it. False, with nothing taken, for
-// anything else. On the value of a common mantissa, below 10^15, the clamp of clamp_to_single
-// never acts, so the store alone gives its single.
-[[gnu::always_inline]] inline bool parse_common_real(ByteWindow& window, Single& x) {
-  const char* p = window.next;
-  while (p != window.end && is_blank(static_cast<unsigned char>(*p)))
-    ++p;
-  if (window.end - p < 33) [[unlikely]]
-    return false;
-  const bool negative = *p == '-';
-  if (*p == '-' || *p == '+') ++p;
-  CommonMantissa m;
-  if (!common_mantissa(p, static_cast<std::size_t>(window.end - p), m)) return false;
-  const Ext scaled = scale_by_power_of_ten(Ext::from_whole(m.whole), -m.decimals);
-  x = store(negative ? -scaled : scaled);
-  window.next = p + m.length;
-  return true;
-}
-
-// parse_real on its source, with the byte window of a cursor.
-template <class Source>
-[[gnu::noinline]] Parsed<Single> parse_real_from(Source& in) {
-  Cursor<Source> cursor(in);
-  const Parsed<Single> result = parse_real_then(cursor, clamp_to_single);
-  cursor.done();
+  Parsed<Value> result{ReadStatus::end_of_input, Value()};
+  if (start_number(in, negative)) result = parse_real_after_sign(in, negative, finish);
+  in.done();
   return result;
+}
+
+// The real that the bytes of `in` give: `finish(v)` of its value v before it is stored (its
+// mantissa scaled and signed, in extended precision), or the read's failure; the first stage in
+// line, the second a call. The common shape's value is handed to `finish_common` instead, which
+// may take it to lie far within the single range. The value goes straight to the finish, never
+// through memory: the store for a read, the value itself for its proof.
+template <class Source, class Finish, class FinishCommon>
+[[gnu::always_inline]] inline auto parse_real_then(Source& in, Finish finish,
+                                                   FinishCommon finish_common)
+    -> Parsed<decltype(finish(Ext()))> {
+  ByteWindow window = in.window();
+  Ext v;
+  if (parse_common_real(window, v)) [[likely]] {
+    in.take_to(window.next);
+    return {ReadStatus::ok, finish_common(v)};
+  }
+  return parse_any_real(in, finish);
 }
 
 }  // namespace detail
@@ -495,25 +502,22 @@ template <class Source>
 // 2^32. The first byte that is not part of the number stays in `in`. With no digit where one is
 // required the status is `no_number` and the value 0; the bytes already taken stay taken.
 template <class Source>
-[[gnu::always_inline]] inline Parsed<Int32> parse_integer(Source& in) {
+[[gnu::always_inline]] inline ParsedInteger parse_integer(Source& in) {
   detail::Cursor<Source> cursor(in);
-  const Parsed<Int32> result = detail::parse_integer_at(cursor);
+  const ParsedInteger result = detail::parse_integer_at(cursor);
   cursor.done();
   return result;
 }
 
 // Input: bytes from `in`. Output: a real with an optional sign, digits with an optional point,
-// and an optional exponent, accumulated in extended precision and rounded once to a single real.
-// A mantissa without digits, or an exponent letter without digits, is `no_number`.
+// and an optional exponent, accumulated in extended precision and rounded once to a single real;
+// beyond the single range, its largest value of the same sign. A mantissa without digits, or an
+// exponent letter without digits, is `no_number`.
 template <class Source>
 [[gnu::always_inline]] inline Parsed<Single> parse_real(Source& in) {
-  detail::ByteWindow window = in.window();
-  Single x;
-  if (detail::parse_common_real(window, x)) [[likely]] {
-    in.take_to(window.next);
-    return {ReadStatus::ok, x};
-  }
-  return detail::parse_real_from(in);
+  // A value of the common shape, below 10^15, is never clamped: its store alone gives its single.
+  return detail::parse_real_then(
+      in, [](Ext v) { return detail::clamp_to_single(v); }, [](Ext v) { return store(v); });
 }
 
 }  // namespace exercitii

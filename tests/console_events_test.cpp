@@ -191,6 +191,36 @@ INSTANTIATE_TEST_SUITE_P(
                  {"read int16 11", "prompt n=", "failed", "write [E=] single 3f800000 1"}}),
     [](const ::testing::TestParamInfo<EventRun>& run) { return std::string(run.param.name); });
 
+// What the console keeps for an observer begins with it and ends with it: a prompt holds only
+// what was written since the observer was set, and once it is taken away nothing is told and no
+// answer is kept.
+TEST(ObserverState, BeginsAndEndsWithTheObserver) {
+  StringInput in("1 2 3\n");
+  StringOutput out;
+  RecordingBox box;
+  Console con(in, out, box);
+  Int16 v;
+  con.write("x=");
+  Recorder first;
+  con.set_observer(&first);
+  con.write("a=");
+  con.read(v);
+  con.write("after a");
+  EXPECT_EQ(con.written_since_read(), "after a");
+  con.set_observer(nullptr);
+  EXPECT_EQ(con.written_since_read(), "");
+  con.write("b=");
+  con.read(v);
+  Recorder second;
+  con.set_observer(&second);
+  con.write("c=");
+  con.read(v);
+  EXPECT_EQ(first.lines, (std::vector<std::string>{"prompt a=", "read int16 1"}));
+  EXPECT_EQ(second.lines, (std::vector<std::string>{"prompt c=", "read int16 3"}));
+  con.flush();
+  EXPECT_EQ(out.text, "x=a=after ab=c=");
+}
+
 // The seeds of the fuzzer, run with an observer and without: the same bytes, reports and
 // ending. Output past CappedOutput::kLongest bytes ends the run, the same way in both.
 

@@ -245,6 +245,35 @@ TEST(ConsoleReads, NumbersAcrossDeliveries) {
   EXPECT_FALSE(con.failed());
 }
 
+// Numbers of the common shape, many to a delivery, in deliveries of every size up to beyond
+// the 33 bytes that the common shape is told from: each read whole, whether it is taken from the
+// bytes at hand at once or is met near their end and read across the next delivery.
+TEST(ConsoleReads, CommonNumbersInDeliveriesOfEverySize) {
+  std::string text;
+  for (int k = 0; k < 300; ++k) {
+    if (k % 3 == 0) text += '-';
+    text += std::to_string(k * 37 % 1000);
+    if (k % 2 != 0) text += ".25";
+    text += k % 5 == 0 ? '\t' : '\n';
+  }
+  for (std::size_t piece = 1; piece <= 70; ++piece) {
+    testing::StringInput in(text, piece);
+    testing::StringOutput out;
+    testing::RecordingBox box;
+    Console con(in, out, box);
+    for (int k = 0; k < 300; ++k) {
+      Single x;
+      con.read(x);
+      const float whole = static_cast<float>(k * 37 % 1000) + (k % 2 ? 0.25F : 0.0F);
+      ASSERT_EQ(x.value(), k % 3 == 0 ? -whole : whole) << "piece " << piece << ", number " << k;
+    }
+    Single last = Single(7);
+    con.read(last);
+    EXPECT_TRUE(con.failed()) << piece;
+    EXPECT_EQ(last.value(), 7.0F) << piece;
+  }
+}
+
 // What was written is handed to the output before the console waits for more input.
 TEST(ConsoleReads, PromptReachesOutputBeforeWaiting) {
   class WatchingInput : public InputStream {

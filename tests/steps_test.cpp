@@ -81,6 +81,52 @@ TEST(StepsAtTheTerminal, WithoutDiacriticsOutsideUtf8) {
   }
 }
 
+// The steps of a 32-bit read tell how the integer was written: beyond the 32-bit range its last
+// 32 bits (a magnitude past 2^32 included, and one past 2^64 too), else its base when the digits
+// tell one, and where the number stopped. Choice 1 reads a, b and c in 32 bits.
+TEST(ReadSteps, IntegerAsItWasWritten) {
+  struct Case {
+    const char* typed;
+    std::vector<std::string> told;  // the steps after "ai scris"
+  };
+  const std::string up =
+      " depășește 2147483647, cel mai mare întreg de 32 de biți: se păstrează "
+      "doar ultimii 32 de biți ai lui, adică ";
+  const std::string down =
+      " coboară sub -2147483648, cel mai mic întreg de 32 de biți: se "
+      "păstrează doar ultimii 32 de biți ai lui, adică ";
+  const std::string hex = " este scris în baza 16, pentru că cifrele lui încep cu 0x: înseamnă ";
+  const std::string octal = " este scris în baza 8, pentru că cifrele lui încep cu 0: înseamnă ";
+  const Case cases[] = {
+      {"2147483647", {}},
+      {"2147483648", {"2147483648" + up + "-2147483648."}},
+      {"4294967296", {"4294967296" + up + "0."}},
+      {"18446744073709551617", {"18446744073709551617" + up + "1."}},
+      {"-2147483648", {}},
+      {"-2147483649", {"-2147483649" + down + "2147483647."}},
+      {"+0x7fffffff", {"+0x7fffffff" + hex + "2147483647."}},
+      {"-0x80000001", {"-0x80000001" + down + "2147483647."}},
+      {"017777777777", {"017777777777" + octal + "2147483647."}},
+      {"020000000000", {"020000000000" + up + "-2147483648."}},
+      {"-0", {}},
+      {"017",
+       {"017" + octal + "15.",
+        "Numărul se termină înainte de „8”, care rămâne pentru citirea următoare."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    // After 017 the 8 is left in the input, and b reads it.
+    const std::string rest = std::string_view(c.typed) == "017" ? "8\n1\n" : "\n1\n1\n";
+    const ProgramRun run = run_program(std::string("1\n") + c.typed + rest, {"--pasi"}, kUtf8);
+    std::string expected = std::string("3. După „a=” ai scris ") + c.typed + ".\n";
+    std::size_t number = 4;
+    for (const std::string& step : c.told)
+      expected += std::to_string(number++) + ". " + step + "\n";
+    expected += std::to_string(number) + ". După „b=” ai scris ";
+    EXPECT_NE(run.err.find(expected), std::string::npos) << run.err;
+  }
+}
+
 // Every sign that a text of the steps writes beyond ASCII has its ASCII form.
 TEST(StepTexts, EverySignHasItsAsciiForm) {
   for (const StepKindRow& row : kStepKinds) {

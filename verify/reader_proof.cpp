@@ -116,9 +116,8 @@ ReadResult by_rule(std::string_view text) {
 
 ReadResult by_reader(std::string_view text, std::size_t piece) {
   PieceSource source(text, piece);
-  detail::Cursor<PieceSource> cursor(source);
-  const Parsed<Ext> r = detail::parse_real_then(cursor, [](Ext v) { return v; });
-  cursor.done();
+  const auto value = [](Ext v) { return v; };
+  const Parsed<Ext> r = detail::parse_real_then(source, value, value);
   ReadResult o;
   o.status = r.status;
   o.taken = source.taken();
@@ -179,8 +178,9 @@ class Proof {
     compare(text, "buffer read", rule, by_buffer_read(text, rule));
     for (const std::size_t piece : pieces)
       compare(text, "pieces of " + std::to_string(piece), rule, by_reader(text, piece));
-    // A read with fewer than 32 bytes at hand from its mantissa on scans them in a copy; with
-    // these 39 bytes after the text, every read of a number in the text scans its bytes in place.
+    // A read with fewer than 33 bytes at hand from its sign on is left to the rule's own stage;
+    // with these 39 bytes after the text, every read of a number in the text is tried in its
+    // common shape first.
     const std::string followed = std::string(text) + "\n-1234.5678901 77 +.5e3 8.25\t0.125 9e9 ";
     const ReadResult followed_rule = by_rule(followed);
     compare(followed, "whole, bytes after it", followed_rule, by_reader(followed, 0));

@@ -10,9 +10,10 @@ namespace {
 
 // The read loop shared by the three folds. Its test follows the body, so one number is read for
 // any n of 0 or below. The position i would wrap around to -32768 after 32767 instead of passing
-// a count of 32767, so that count reads exactly 32767 numbers.
+// a count of 32767, so that count reads exactly 32767 numbers. Every call in the loop is put in
+// line, the console's read among them.
 template <typename Number, typename Fold>
-void read_loop(Console& con, Int16 n, Int16& i, Number& a, Fold fold) {
+[[gnu::flatten]] void read_loop(Console& con, Int16 n, Int16& i, Number& a, Fold fold) {
   do {
     ask(con, "a=", a);
     fold();

@@ -6,8 +6,9 @@ namespace exercitii {
 // A running mean in which each positive number after the first is averaged with the mean so far;
 // at least two numbers are read, and as many as the whole part of n when it is larger. The counter
 // is a single real and stops growing at 16777216, so the loop also ends once a pass leaves it as
-// it was: any count of 16777216 or more reads 16777216 numbers.
-void halving_mean(Console& con) {
+// it was: any count of 16777216 or more reads 16777216 numbers. The program's longest loop of
+// reads: every call in it is put in line, the console's read of a real among them.
+[[gnu::flatten]] void halving_mean(Console& con) {
   Single n;
   Single i = Single(2);
   Single a1;

@@ -1,0 +1,80 @@
+#include "console/observation.h"
+
+#include "console/cp437.h"
+#include "numbers/number_reader.h"
+
+namespace exercitii::detail {
+
+namespace {
+// A prompt is a short literal; of a longer row only its end is kept, so memory stays bounded.
+constexpr std::size_t kPromptLimit = 160;
+
+// An answer is at most a few thousand bytes (the pairs of choice 19); what a run writes after its
+// last read beyond this is left out of the steps.
+constexpr std::size_t kAnswerLimit = 16384;
+
+// Appends what was written to the text of its row: a line break starts the row again.
+void append_to_row(std::string& row, std::string_view bytes) {
+  const std::size_t line_break = bytes.rfind('\n');
+  if (line_break != std::string_view::npos) {
+    row.clear();
+    bytes.remove_prefix(line_break + 1);
+  }
+  row.append(bytes);
+  if (row.size() > kPromptLimit) row.erase(0, row.size() - kPromptLimit);
+}
+}  // namespace
+
+void Observation::notify(const ConsoleEvent& event) {
+  if (event.kind != EventKind::number_written) row_.clear();
+  lead_.clear();
+  observer_.on_event(event);
+}
+
+void Observation::note_written(std::string_view bytes) {
+  append_to_row(row_, bytes);
+  append_to_row(lead_, bytes);
+  if (written_.size() < kAnswerLimit)
+    written_.append(bytes.substr(0, kAnswerLimit - written_.size()));
+}
+
+std::string Observation::written_since_read() const {
+  std::string shown;
+  for (const char c : written_) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n' || c == '\t' || (byte >= 32 && byte < 127)) {
+      shown += c;
+    } else {
+      shown += cp437_utf8(byte);
+    }
+  }
+  if (written_.size() >= kAnswerLimit) shown += "…";
+  return shown;
+}
+
+void Observation::start_read() {
+  written_.clear();
+  prompt_ = row_;
+  if (row_.empty()) return;
+  ConsoleEvent event;
+  event.kind = EventKind::prompt;
+  event.text = row_;
+  notify(event);
+}
+
+void Observation::begin_capture(std::size_t pos) {
+  capturing_ = true;
+  taken_.clear();
+  taken_from_ = pos;
+}
+
+Typed Observation::end_capture(const std::string& input, std::size_t pos) {
+  capturing_ = false;
+  taken_.append(input, taken_from_, pos - taken_from_);
+  std::size_t first = 0;
+  while (first < taken_.size() && is_blank(static_cast<unsigned char>(taken_[first])))
+    ++first;
+  return {taken_.substr(first), pos < input.size() ? static_cast<unsigned char>(input[pos]) : -1};
+}
+
+}  // namespace exercitii::detail
