@@ -53,6 +53,7 @@ class Observation {
   // row's prompt, as the index inside "a[0]=" does.
   void notify(const ConsoleEvent& event);
   void tell_step(Step&& step) { observer_.on_step(std::move(step)); }
+  void tell_fact(const Fact& fact) { observer_.on_fact(fact); }
 
   // Bytes written by the console.
   void note_written(std::string_view bytes);

@@ -43,6 +43,7 @@ void first_degree_equation(Console& con) {
   const Ext root = minus_b / a;
   con.step<StepKind::first_degree_root>(a, minus_b, factor(a), root);
   const Single x = store(root);
+  con.fact<FactKind::root>(x);
   con.write("x=");
   con.write(x);
 }

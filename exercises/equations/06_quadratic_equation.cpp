@@ -20,6 +20,7 @@ void quadratic_equation(Console& con) {
       const Ext root = minus_c / b;
       con.step<StepKind::quadratic_linear_root>(b, minus_c, factor(b), root);
       const Single x = store(root);
+      con.fact<FactKind::root>(x);
       con.write("x=");
       con.write(x);
     } else if (c == 0) {
@@ -48,6 +49,7 @@ void quadratic_equation(Console& con) {
     con.step<StepKind::quadratic_double>(minus_b, factor(twice_a), root);
     const Single x2 = store(root);
     const Single x1 = x2;
+    con.fact<FactKind::double_root>(x1);
     // No "=" stands between "x1=x2" and the root: a double root -1 is written x1=x2-1.
     con.write("x1=x2");
     con.write(x1);
@@ -64,6 +66,7 @@ void quadratic_equation(Console& con) {
     const Ext larger = (root_again + minus_b) / twice_a;
     con.step<StepKind::quadratic_x2>(minus_b, exactly(root_again), factor(twice_a), larger);
     const Single x2 = store(larger);
+    con.fact<FactKind::two_roots>(x1, x2);
     // Nothing separates the value of x1 from "x2=": x1=1x2=2.
     con.write("x1=");
     con.write(x1);

@@ -17,6 +17,7 @@ namespace exercitii {
   ask(con, "a=", a1);
   Single p = a1;
   con.step<StepKind::halving_mean_first>(p);
+  con.fact<FactKind::running_mean>(p);
   Single last;
   do {
     ask(con, "a=", a);
@@ -29,6 +30,7 @@ namespace exercitii {
     } else {
       con.step<StepKind::halving_mean_skip>(a, p);
     }
+    con.fact<FactKind::running_mean>(p);
   } while (i <= n && i != last);
   if (i != last) {
     con.step<StepKind::loop_done>(i, n);

@@ -4,6 +4,7 @@
 // the program wrote out, in place of its text's placeholders. The list is not a live region: a
 // screen reader finds it by its heading and reads it once.
 import { names } from './contract.js';
+import { EVENTS } from './names.js';
 
 const STEP = names('step_kinds', 'omitted', 'answer', 'written_before_fault');
 
@@ -81,12 +82,12 @@ export default (() => {
     return li;
   }
 
-  document.addEventListener('exercitii:run-start', (e) => {
+  document.addEventListener(EVENTS.runStart, (e) => {
     run = e.detail.run;
     section.hidden = true;
     list.replaceChildren();
   });
-  document.addEventListener('exercitii:steps', (e) => {
+  document.addEventListener(EVENTS.steps, (e) => {
     if (e.detail.run !== run) return;
     const steps = stepsOf(e.detail.contract, e.detail.steps);
     heading.textContent = e.detail.contract.steps_title;
