@@ -369,16 +369,19 @@ constexpr Part kRootsNatureAnswer[] = {kRootsNatureForms};
 
 }  // namespace
 
-const SheetExercise kTriangleSides = {1, triangle_school, triangle_trap, triangle_statement,
-                                      kTriangleAnswer};
-const SheetExercise kRootSigns = {4, root_signs_school, root_signs_trap, root_signs_statement,
-                                  kRootSignsAnswer};
-const SheetExercise kCircle = {5, circle_school, circle_trap, circle_statement, kCircleAnswer};
-const SheetExercise kQuadraticEquation = {6, quadratic_school, quadratic_trap, equation_statement,
-                                          kQuadraticAnswer};
-const SheetExercise kFirstDegreeEquation = {7, first_degree_school, first_degree_trap,
-                                            equation_statement, kFirstDegreeAnswer};
-const SheetExercise kQuadraticRootsNature = {17, roots_nature_school, roots_nature_trap,
-                                             roots_nature_statement, kRootsNatureAnswer};
+const SheetExercise kTriangleSides = {"triangle_sides", triangle_school, triangle_trap,
+                                      triangle_statement, kTriangleAnswer};
+const SheetExercise kRootSigns = {"root_signs", root_signs_school, root_signs_trap,
+                                  root_signs_statement, kRootSignsAnswer};
+const SheetExercise kCircle = {"circle", circle_school, circle_trap, circle_statement,
+                               kCircleAnswer};
+const SheetExercise kQuadraticEquation = {"quadratic_equation", quadratic_school, quadratic_trap,
+                                          equation_statement, kQuadraticAnswer};
+const SheetExercise kFirstDegreeEquation = {"first_degree_equation", first_degree_school,
+                                            first_degree_trap, equation_statement,
+                                            kFirstDegreeAnswer};
+const SheetExercise kQuadraticRootsNature = {"quadratic_roots_nature", roots_nature_school,
+                                             roots_nature_trap, roots_nature_statement,
+                                             kRootsNatureAnswer};
 
 }  // namespace exercitii::sheet_rows

@@ -2,7 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
+#include "menu/choices.h"
 #include "sheets/rows.h"
 
 namespace exercitii {
@@ -11,37 +15,39 @@ namespace {
 
 using namespace sheet_rows;
 
-// Row k holds choice kFirstSheetChoice + k.
-const std::array<const SheetExercise*, kLastSheetChoice - kFirstSheetChoice + 1> kSheetExercises = {
-    &kTriangleSides,
-    &kSignOfNumber,
-    &kDescendingFour,
-    &kRootSigns,
-    &kCircle,
-    &kQuadraticEquation,
-    &kFirstDegreeEquation,
-    &kLargestFromDigits,
-    &kLargerOfTwo,
-    &kRemainderCount,
-    &kReciprocalSquaresSum,
-    &kNonzeroProduct,
-    &kFractionSeriesSum,
-    &kNumberFromDigits,
-    &kCountDigits,
-    &kThreeReciprocals,
-    &kQuadraticRootsNature,
-    &kQuotientAndRemainder,
-    &kSumsOfTwoSquares,
-    &kHalvingMean,
-    &kOddSumEvenProduct,
-    &kSortByExchange,
-    &kSortByMinimum,
-    &kNeighbourRatio};
+const std::array kSheetExercises = {&kTriangleSides,
+                                    &kSignOfNumber,
+                                    &kDescendingFour,
+                                    &kRootSigns,
+                                    &kCircle,
+                                    &kQuadraticEquation,
+                                    &kFirstDegreeEquation,
+                                    &kLargestFromDigits,
+                                    &kLargerOfTwo,
+                                    &kRemainderCount,
+                                    &kReciprocalSquaresSum,
+                                    &kNonzeroProduct,
+                                    &kFractionSeriesSum,
+                                    &kNumberFromDigits,
+                                    &kCountDigits,
+                                    &kThreeReciprocals,
+                                    &kQuadraticRootsNature,
+                                    &kQuotientAndRemainder,
+                                    &kSumsOfTwoSquares,
+                                    &kHalvingMean,
+                                    &kOddSumEvenProduct,
+                                    &kSortByExchange,
+                                    &kSortByMinimum,
+                                    &kNeighbourRatio};
 
 }  // namespace
 
 const SheetExercise& sheet_exercise(int choice) {
-  return *kSheetExercises.at(static_cast<std::size_t>(choice - kFirstSheetChoice));
+  const std::string_view name = kChoices.at(static_cast<std::size_t>(choice - 1)).name;
+  for (const SheetExercise* row : kSheetExercises) {
+    if (row->name == name) return *row;
+  }
+  throw std::out_of_range("no worksheet problems for the choice " + std::to_string(choice));
 }
 
 Problem draw_problem(int choice, bool trap, Generator& g) {

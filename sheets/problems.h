@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sheets/answers.h"
@@ -15,7 +16,9 @@
 namespace exercitii {
 
 struct SheetExercise {
-  int choice;  // the choice of the menu that runs the exercise
+  // The name of the exercise in the table of choices (menu/choices.h), such as
+  // "quadratic_equation".
+  std::string_view name;
   // The inputs of a school problem: small whole numbers, roots that come out whole or with one
   // decimal, lists of a few numbers; the program's answer is then the mathematical one, in the
   // digits the program writes (for a real that does not end, such as the area of a circle, the
@@ -34,7 +37,8 @@ struct SheetExercise {
 inline constexpr int kFirstSheetChoice = 1;
 inline constexpr int kLastSheetChoice = 24;
 
-// The row of a choice from kFirstSheetChoice to kLastSheetChoice.
+// The row of the exercise that a choice from kFirstSheetChoice to kLastSheetChoice runs, found by
+// the exercise's name in the table of choices.
 const SheetExercise& sheet_exercise(int choice);
 
 // Draws a problem of the choice with its own generator.

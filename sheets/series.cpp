@@ -245,19 +245,23 @@ constexpr Part kOddEvenAnswer[] = {kOddEvenForms};
 
 }  // namespace
 
-const SheetExercise kRemainderCount = {10, remainder_count_school, remainder_count_trap,
-                                       remainder_count_statement, kRemainderCountAnswer};
-const SheetExercise kReciprocalSquaresSum = {11, reciprocal_squares_school, reciprocal_squares_trap,
-                                             reciprocal_squares_statement, kSumAnswer};
-const SheetExercise kNonzeroProduct = {12, product_school, product_trap, product_statement,
-                                       kProductAnswer};
-const SheetExercise kFractionSeriesSum = {13, fraction_series_school, fraction_series_trap,
-                                          fraction_series_statement, kSumAnswer};
-const SheetExercise kThreeReciprocals = {16, three_reciprocals_school, three_reciprocals_trap,
-                                         three_reciprocals_statement, kSumAnswer};
-const SheetExercise kHalvingMean = {20, halving_mean_school, halving_mean_trap,
+const SheetExercise kRemainderCount = {"remainder_count", remainder_count_school,
+                                       remainder_count_trap, remainder_count_statement,
+                                       kRemainderCountAnswer};
+const SheetExercise kReciprocalSquaresSum = {"reciprocal_squares_sum", reciprocal_squares_school,
+                                             reciprocal_squares_trap, reciprocal_squares_statement,
+                                             kSumAnswer};
+const SheetExercise kNonzeroProduct = {"nonzero_product", product_school, product_trap,
+                                       product_statement, kProductAnswer};
+const SheetExercise kFractionSeriesSum = {"fraction_series_sum", fraction_series_school,
+                                          fraction_series_trap, fraction_series_statement,
+                                          kSumAnswer};
+const SheetExercise kThreeReciprocals = {"three_reciprocals", three_reciprocals_school,
+                                         three_reciprocals_trap, three_reciprocals_statement,
+                                         kSumAnswer};
+const SheetExercise kHalvingMean = {"halving_mean", halving_mean_school, halving_mean_trap,
                                     halving_mean_statement, kHalvingMeanAnswer};
-const SheetExercise kOddSumEvenProduct = {21, odd_even_school, odd_even_trap, odd_even_statement,
-                                          kOddEvenAnswer};
+const SheetExercise kOddSumEvenProduct = {"odd_sum_even_product", odd_even_school, odd_even_trap,
+                                          odd_even_statement, kOddEvenAnswer};
 
 }  // namespace exercitii::sheet_rows

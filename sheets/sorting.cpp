@@ -67,8 +67,11 @@ constexpr Part kRatioAnswer[] = {kRatioForms};
 
 }  // namespace
 
-const SheetExercise kSortByExchange = {22, sort_school, sort_trap, sort_statement, kSortAnswer};
-const SheetExercise kSortByMinimum = {23, sort_school, sort_trap, sort_statement, kSortAnswer};
-const SheetExercise kNeighbourRatio = {24, ratio_school, ratio_trap, ratio_statement, kRatioAnswer};
+const SheetExercise kSortByExchange = {"sort_by_exchange", sort_school, sort_trap, sort_statement,
+                                       kSortAnswer};
+const SheetExercise kSortByMinimum = {"sort_by_minimum", sort_school, sort_trap, sort_statement,
+                                      kSortAnswer};
+const SheetExercise kNeighbourRatio = {"neighbour_ratio", ratio_school, ratio_trap, ratio_statement,
+                                       kRatioAnswer};
 
 }  // namespace exercitii::sheet_rows

@@ -284,19 +284,23 @@ constexpr Part kTwoSquaresAnswer[] = {kTwoSquaresForms};
 
 }  // namespace
 
-const SheetExercise kSignOfNumber = {2, sign_school, sign_trap, sign_statement, kSignAnswer};
-const SheetExercise kDescendingFour = {3, descending_school, descending_trap, descending_statement,
-                                       kDescendingAnswer};
-const SheetExercise kLargestFromDigits = {8, largest_school, largest_trap, largest_statement,
-                                          kLargestAnswer};
-const SheetExercise kLargerOfTwo = {9, larger_school, larger_trap, larger_statement, kLargerAnswer};
-const SheetExercise kNumberFromDigits = {14, number_from_digits_school, number_from_digits_trap,
-                                         number_from_digits_statement, kNumberFromDigitsAnswer};
-const SheetExercise kCountDigits = {15, count_digits_school, count_digits_trap,
+const SheetExercise kSignOfNumber = {"sign_of_number", sign_school, sign_trap, sign_statement,
+                                     kSignAnswer};
+const SheetExercise kDescendingFour = {"descending_four", descending_school, descending_trap,
+                                       descending_statement, kDescendingAnswer};
+const SheetExercise kLargestFromDigits = {"largest_from_digits", largest_school, largest_trap,
+                                          largest_statement, kLargestAnswer};
+const SheetExercise kLargerOfTwo = {"larger_of_two", larger_school, larger_trap, larger_statement,
+                                    kLargerAnswer};
+const SheetExercise kNumberFromDigits = {"number_from_digits", number_from_digits_school,
+                                         number_from_digits_trap, number_from_digits_statement,
+                                         kNumberFromDigitsAnswer};
+const SheetExercise kCountDigits = {"count_digits", count_digits_school, count_digits_trap,
                                     count_digits_statement, kCountDigitsAnswer};
-const SheetExercise kQuotientAndRemainder = {18, quotient_school, quotient_trap, quotient_statement,
-                                             kQuotientAnswer};
-const SheetExercise kSumsOfTwoSquares = {19, two_squares_school, two_squares_trap,
-                                         two_squares_statement, kTwoSquaresAnswer};
+const SheetExercise kQuotientAndRemainder = {"quotient_and_remainder", quotient_school,
+                                             quotient_trap, quotient_statement, kQuotientAnswer};
+const SheetExercise kSumsOfTwoSquares = {"sums_of_two_squares", two_squares_school,
+                                         two_squares_trap, two_squares_statement,
+                                         kTwoSquaresAnswer};
 
 }  // namespace exercitii::sheet_rows

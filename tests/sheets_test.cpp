@@ -9,10 +9,12 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "console/in_memory.h"
+#include "menu/choices.h"
 #include "menu/menu.h"
 #include "sheets/generator.h"
 #include "sheets/key.h"
@@ -23,6 +25,23 @@
 
 namespace exercitii::testing {
 namespace {
+
+// The exercises that a sheet can hold are the choices listed in the menu, and each has one row of
+// the table, found by the name the table of choices gives it.
+TEST(SheetTable, EveryListedChoiceHasItsRow) {
+  std::set<std::string_view> rows;
+  for (const Choice& choice : kChoices) {
+    const bool listed = !choice.line.empty();
+    EXPECT_EQ(listed, choice.number >= kFirstSheetChoice && choice.number <= kLastSheetChoice);
+    if (!listed) continue;
+    SCOPED_TRACE(choice.name);
+    const SheetExercise& row = sheet_exercise(choice.number);
+    EXPECT_EQ(row.name, choice.name);
+    EXPECT_FALSE(row.answer.empty());
+    rows.insert(row.name);
+  }
+  EXPECT_EQ(rows.size(), static_cast<std::size_t>(kLastSheetChoice - kFirstSheetChoice + 1));
+}
 
 // The first outputs of SplitMix64 for the seeds 0 and 1234567, as its authors' reference
 // implementation gives them.
