@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "numbers/single.h"
+#include "numbers/single_bits.h"
 
 namespace exercitii {
 
@@ -18,15 +19,15 @@ namespace detail {
 inline constexpr std::int64_t kUnitsInABinade = std::int64_t{1} << 23;
 
 // The exponent field of a positive normal single, 1 to 254, which tells its binade; 0 for every
-// other single (a sign bit makes the field above 255).
+// other single.
 constexpr std::uint32_t binade_of(Single x) {
-  const std::uint32_t exponent = x.bits() >> 23;
-  return exponent - 1U < 0xFEU ? exponent : 0;
+  const SingleBits fields{x.bits()};
+  return !fields.sign() && fields.is_normal() ? fields.exponent() : 0;
 }
 
-// The units of x above the first single of its binade, 0 to 2^23 - 1.
+// The units of x above the first single of its binade, 0 to 2^23 - 1: its fraction field.
 constexpr std::int64_t units_into_binade(Single x) {
-  return x.bits() & (kUnitsInABinade - 1);
+  return SingleBits{x.bits()}.fraction();
 }
 
 }  // namespace detail

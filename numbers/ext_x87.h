@@ -17,6 +17,7 @@
 #include "numbers/faults.h"
 #include "numbers/integers.h"
 #include "numbers/single.h"
+#include "numbers/single_bits.h"
 #include "numbers/work_budget.h"
 
 namespace exercitii::x87 {
@@ -212,8 +213,7 @@ inline Single store(Ext x) {
   // told from the single's bits, already at hand in an integer register: all ones in its
   // exponent field, from a finite value (an infinity or a NaN stores so too, and is no fault).
   const Single s = Single::from_float(static_cast<float>(x.hardware()));
-  constexpr std::uint32_t kExponentField = 0x7F800000U;
-  if ((s.bits() & kExponentField) == kExponentField && x.is_finite()) [[unlikely]] {
+  if (SingleBits{s.bits()}.is_infinite_or_nan() && x.is_finite()) [[unlikely]] {
     throw RealFault(RealFaultKind::overflow);
   }
   return s;

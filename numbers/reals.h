@@ -55,6 +55,7 @@
 
 #include "numbers/faults.h"
 #include "numbers/single.h"
+#include "numbers/single_bits.h"
 
 #if (defined(__x86_64__) || defined(__i386__)) && __LDBL_MANT_DIG__ == 64
 #define EXERCITII_HAS_X87_EXTENDED 1
@@ -119,14 +120,13 @@ using extended::to_int32;
 namespace detail {
 
 constexpr std::int64_t single_order(Single s) {
-  const std::uint32_t bits = s.bits();
-  const std::int64_t magnitude = bits & 0x7FFFFFFFU;
-  return (bits >> 31) != 0 ? -magnitude : magnitude;
+  const SingleBits fields{s.bits()};
+  const std::int64_t magnitude = fields.magnitude();
+  return fields.sign() ? -magnitude : magnitude;
 }
 
 inline void check_ordered(Single x, Single y) {
-  constexpr std::uint32_t kInfinity = 0x7F800000U;
-  if ((x.bits() & 0x7FFFFFFFU) > kInfinity || (y.bits() & 0x7FFFFFFFU) > kInfinity) [[unlikely]] {
+  if (SingleBits{x.bits()}.is_nan() || SingleBits{y.bits()}.is_nan()) [[unlikely]] {
     throw RealFault(RealFaultKind::invalid);
   }
 }

@@ -8,6 +8,7 @@
 #include "numbers/ext80/format.h"
 #include "numbers/ext80/internals.h"
 #include "numbers/ext80/narrow.h"
+#include "numbers/single_bits.h"
 
 namespace exercitii::ext80 {
 
@@ -33,28 +34,10 @@ constexpr Extended widen(bool sign, std::uint32_t exponent, std::uint64_t fracti
               kIntegerBit | (fraction << (63 - fraction_bits)));
 }
 
-// A single's fields, read from its bits in this one place for every use of them: the widening
-// below, and the sums and products of two singles taken without widening them (add.h,
-// multiply.h).
-struct SingleBits {
-  std::uint32_t bits;
-
-  constexpr bool sign() const { return (bits >> 31) != 0; }
-  // The bits without the sign, ordered as the magnitudes.
-  constexpr std::uint32_t magnitude() const { return bits & 0x7FFFFFFFU; }
-  // The biased exponent field, 0 to 255, and the 23 bits of the fraction below the hidden one.
-  constexpr std::uint32_t exponent() const { return magnitude() >> 23; }
-  constexpr std::uint32_t fraction() const { return bits & 0x7FFFFFU; }
-  // A normal single: exponent fields 1 to 254. Its value is significand * 2^(exponent - 150),
-  // the 24-bit significand with the hidden bit set.
-  constexpr bool is_normal() const { return exponent() - 1U < 0xFEU; }
-  constexpr std::uint32_t significand() const { return fraction() | 0x800000U; }
-};
-
 }  // namespace detail
 
 [[gnu::always_inline]] constexpr Extended from_single_bits(std::uint32_t bits, unsigned& flags) {
-  const detail::SingleBits s{bits};
+  const SingleBits s{bits};
   // A normal single, nearly every value widened: the exponent rebiased and the significand
   // placed at the top, with no other case to rule out first.
   if (s.is_normal()) [[likely]] {

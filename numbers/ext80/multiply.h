@@ -42,8 +42,8 @@ namespace exercitii::ext80 {
 // widens a single, and multiplied.
 [[gnu::always_inline]] inline Extended multiply_single_bits(std::uint32_t x, std::uint32_t y,
                                                             unsigned& flags) {
-  const detail::SingleBits a{x};
-  const detail::SingleBits b{y};
+  const SingleBits a{x};
+  const SingleBits b{y};
   if (a.is_normal() && b.is_normal()) [[likely]] {
     const std::uint64_t product = std::uint64_t{a.significand()} * b.significand();
     // product * 2^(ea - 150) * 2^(eb - 150), the product's top bit moved to bit 63.
