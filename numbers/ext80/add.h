@@ -121,12 +121,13 @@ namespace detail {
                                                        bool subtract, unsigned& flags) {
   const std::uint32_t added = subtract ? y ^ 0x80000000U : y;
   // The larger magnitude and the smaller, and the sign of the larger.
-  const SingleBits first{x};
-  const SingleBits second{added};
-  const SingleBits large{std::max(first.magnitude(), second.magnitude())};
-  const SingleBits small{std::min(first.magnitude(), second.magnitude())};
-  const bool sign = first.magnitude() >= second.magnitude() ? first.sign() : second.sign();
-  const bool same_sign = first.sign() == second.sign();
+  const std::uint32_t x_magnitude = SingleBits{x}.magnitude();
+  const std::uint32_t y_magnitude = SingleBits{added}.magnitude();
+  const SingleBits large{std::max(x_magnitude, y_magnitude)};
+  const SingleBits small{std::min(x_magnitude, y_magnitude)};
+  const bool sign = SingleBits{x_magnitude >= y_magnitude ? x : added}.sign();
+  // The signs agree where their exclusive or has none.
+  const bool same_sign = !SingleBits{x ^ added}.sign();
   // Both normal: the larger magnitude's exponent field below all ones, the smaller's above zero.
   if (large.exponent() < 0xFFU && small.exponent() != 0 &&
       large.exponent() - small.exponent() <= 39) [[likely]] {
