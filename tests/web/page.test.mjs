@@ -346,19 +346,22 @@ describe('the program in the page', () => {
     return { context, page, errors };
   }
 
-  // Every browser that the page supports inflates with DecompressionStream; an older one gets no
-  // window and the notice of a run stopped by an error, not a program gone wrong.
-  test('a browser without DecompressionStream gets the notice of a stopped run', async () => {
+  // Every browser that the page supports inflates with DecompressionStream; an older one cannot
+  // unpack the page's scripts, and gets no window and one line that says why, not a page that
+  // does nothing.
+  test('a browser without DecompressionStream gets a line that says why', async () => {
     const { context, page, errors } = await pageWithout(['DecompressionStream']);
     try {
       await page.goto(pageUrl);
-      await page.waitForFunction(() => ExercitiiPage.outcomes.length > 0);
-      assert.deepEqual(await history(page), [{ run: 1, ending: 'stopped', status: null }]);
-      assert.equal(await windowCount(page), 0);
+      const message = page.locator('#page-message');
+      await message.waitFor({ state: 'visible' });
       assert.equal(
-        await page.locator('#run-notice-text').textContent(),
-        'Programul a fost oprit de o eroare neașteptată.',
+        await message.textContent(),
+        'Pagina nu poate porni în acest browser: folosiți Chromium, Edge, Firefox sau Safari, ' +
+          'o versiune mai nouă.',
       );
+      assert.equal(await windowCount(page), 0);
+      assert.equal(await page.evaluate(() => typeof window.ExercitiiPage), 'undefined');
       assert.match(errors.join('\n'), /DecompressionStream/);
     } finally {
       await context.close();

@@ -262,6 +262,30 @@ test(
 );
 
 test(
+  'the built page holds its contract and scripts packed, and nothing of them as plain text',
+  {
+    skip: !fs.existsSync(builtPage) && 'the page is not built (make web)',
+  },
+  () => {
+    const page = fs.readFileSync(builtPage, 'utf8');
+    const text = /<script type="application\/octet-stream" id="page-scripts">([^<]*)</.exec(
+      page,
+    )[1];
+    assert.doesNotMatch(text, /[\0\r:<]/);
+    const [contract, program, main, ...more] = zlib
+      .inflateSync(sevenBitBytes(text))
+      .toString('utf8')
+      .split('\0');
+    assert.deepEqual(more, []);
+    assert.ok(JSON.parse(contract).choices.length > 0);
+    assert.match(program, /createExercitii/);
+    assert.match(main, /ExercitiiPage/);
+    assert.match(page, /<script type="application\/json" id="program-contract"><\/script>/);
+    assert.doesNotMatch(page, /createExercitii/);
+  },
+);
+
+test(
   'the built page carries the licence notices of what it holds',
   {
     skip: !fs.existsSync(builtPage) && 'the page is not built (make web)',

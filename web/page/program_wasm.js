@@ -36,4 +36,4 @@ function instantiate(module) {
   };
 }
 
-export { compile, instantiate };
+export { compile, inflated, instantiate };

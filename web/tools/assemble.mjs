@@ -11,8 +11,9 @@
 // with every module it imports, one script, `@program` for Emscripten's script of the program,
 // `@wasm` for its WebAssembly in the zlib format, seven bits to a character (seven_bits.js),
 // `@contract` for the program's contract with the page, the JSON that <contract.js> (a program
-// that this node runs) writes, and `@notices` for the licence notices of what the page holds, as
-// one HTML comment. Style
+// that this node runs) writes, `@scripts <file>` for the contract, Emscripten's script and that
+// module's bundle packed like the WebAssembly (page_scripts.js unpacks them), and `@notices` for
+// the licence notices of what the page holds, as one HTML comment. Style
 // sheets, bundles and the program's script are made small by esbuild, for the browsers that
 // the page supports. Files are named relative to the folder of shell.html. The depfile names
 // every file read, for the build.
@@ -97,13 +98,26 @@ function wasm() {
   return sevenBitText(zlib.deflateSync(fs.readFileSync(wasmPath), { level: 9 }));
 }
 
+// The contract, Emscripten's script and the bundle of `name`, apart by NUL, deflated at the best
+// compression, seven bits to a character: some three times smaller than as they stand.
+function scripts(name) {
+  const parts = [contract(), inline(esbuilt(programPath, [])), bundle(name)];
+  if (parts.some((text) => text.includes('\0'))) throw new Error('a packed script holds a NUL');
+  return sevenBitText(zlib.deflateSync(Buffer.from(parts.join('\0')), { level: 9 }));
+}
+
+// Each bundle is a script of its own, its names kept inside it.
+function bundle(name) {
+  return inline(esbuilt(part(name), ['--bundle', '--format=iife']));
+}
+
 try {
   const shell = part(path.basename(shellPath));
   read.add(shell);
   const page = fs
     .readFileSync(shell, 'utf8')
     .replace(
-      /@(style|bundle) ([A-Za-z0-9_./-]+)|@program|@wasm|@contract|@notices/g,
+      /@(style|bundle|scripts) ([A-Za-z0-9_./-]+)|@program|@wasm|@contract|@notices/g,
       (all, kind, name) => {
         if (all === '@wasm') return wasm();
         if (all === '@contract') return contract();
@@ -112,8 +126,8 @@ try {
         // program's one global, createExercitii.
         if (all === '@program') return inline(esbuilt(programPath, []));
         if (kind === 'style') return esbuilt(part(name), ['--loader:.css=css']);
-        // Each bundle is a script of its own, its names kept inside it.
-        return inline(esbuilt(part(name), ['--bundle', '--format=iife']));
+        if (kind === 'scripts') return scripts(name);
+        return bundle(name);
       },
     );
   fs.writeFileSync(outputPath, page);
