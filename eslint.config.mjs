@@ -28,6 +28,7 @@ const browser = Object.fromEntries(
     'HTMLElement',
     'MessageChannel',
     'DecompressionStream',
+    'TextDecoder',
     'Response',
     'URL',
     'localStorage',
