@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -100,6 +101,20 @@ class Console {
   // then.
   bool observed() const { return observation_ != nullptr; }
 
+  // Runs `tell`, which prepares and announces steps, only when an observer follows the run. What
+  // it computes is for the steps alone (exact values, comparisons with mathematics); should
+  // memory run out in it, the steps from there on are lost and the run goes on as without them.
+  template <class Tell>
+  void explain(Tell&& tell) {
+    if (observation_ == nullptr) [[likely]]
+      return;
+    try {
+      tell();
+    } catch (const std::bad_alloc&) {
+      observation_->lose_steps();
+    }
+  }
+
   // Shows everything written so far.
   void flush();
   // Shows a report and waits for its acknowledgement, with everything written before it shown.
@@ -179,6 +194,7 @@ class Console {
   Single read_observed(Single x);
   // The steps of a read (reads.cpp), from what the parser made of the bytes typed: what was
   // typed, and how it was taken and stored, or why the read failed.
+  void tell_typed(const detail::Typed& typed);
   void tell_read(const ParsedInteger& r, Int32 stored);
   void tell_read(const Parsed<Single>& r, Single stored);
   void tell_stop(int next);
@@ -187,10 +203,14 @@ class Console {
   // A step told to the observer.
   template <StepKind K, class... Values>
   [[gnu::noinline, gnu::cold]] void announce(Values... values) {
-    Step announced{K, {}, 0};
-    announced.values.reserve(sizeof...(Values));
-    (announced.values.emplace_back(values), ...);
-    observation_->tell_step(std::move(announced));
+    try {
+      Step announced{K, {}, 0};
+      announced.values.reserve(sizeof...(Values));
+      (announced.values.emplace_back(values), ...);
+      observation_->tell_step(std::move(announced));
+    } catch (const std::bad_alloc&) {
+      observation_->lose_steps();
+    }
   }
 };
 

@@ -80,6 +80,8 @@ class ConsoleObserver {
   // A step of the solution (steps.h), as the console or the exercise announces it, handed over
   // to be kept or dropped.
   virtual void on_step(Step&& /*step*/) {}
+  // Memory ran out while a step was kept: the observer keeps no more, and says so.
+  virtual void on_steps_lost() noexcept {}
 };
 
 }  // namespace exercitii

@@ -1,4 +1,5 @@
 #include "exercises/ask.h"
+#include "exercises/departures.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -18,8 +19,10 @@ void quadratic_roots_nature(Console& con) {
   const Ext product = Ext(4) * a * c;
   const Ext delta = square - product;
   con.step<StepKind::discriminant>(exactly(square), factor(exactly(product)), exactly(delta));
+  con.explain([&] {
+    tell_store(con, "Δ", Exact(b) * Exact(b) - Exact(4) * Exact(a) * Exact(c), delta);
+  });
   const Single d = store(delta);
-  if (con.observed() && Ext(d) != delta) con.step<StepKind::discriminant_rounded>(exactly(d));
   if (d < 0) {
     con.step<StepKind::roots_nature_no_roots>(d);
     con.write("ecuatia nu are solutii reale");
@@ -27,8 +30,13 @@ void quadratic_roots_nature(Console& con) {
   }
   const Ext minus_b = -Ext(b);
   con.step<StepKind::roots_nature_quotients>(c, factor(a), minus_b);
-  const Single p = store(Ext(c) / a);
-  const Single s = store(minus_b / a);
+  con.explain([&] { tell_real_division(con, "c / a", c, a); });
+  const Ext product_of_roots = Ext(c) / a;
+  con.explain([&] { tell_store(con, "p", Exact(c) / Exact(a), product_of_roots); });
+  const Single p = store(product_of_roots);
+  const Ext sum_of_roots = minus_b / a;
+  con.explain([&] { tell_store(con, "s", -Exact(b) / Exact(a), sum_of_roots); });
+  const Single s = store(sum_of_roots);
   con.step<StepKind::roots_nature_quotient_values>(p, s);
   // The verdicts are the program's own texts, byte for byte, slips included: the stray d of
   // "xd1,x2<0", commas and semicolons mixed, and x1 put above 0 in "x1>0,x2<0" where the other

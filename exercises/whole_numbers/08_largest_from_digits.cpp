@@ -2,7 +2,7 @@
 
 #include "exercises/ask.h"
 #include "exercises/exercises.h"
-#include "exercises/wraps.h"
+#include "exercises/departures.h"
 
 namespace exercitii {
 
@@ -28,13 +28,13 @@ bool greater(Console& con, Named x, Named y) {
 // 100*x + 10*y + z in 16 bits, the number that the leaf of the tree makes.
 Int16 arranged(Console& con, Named x, Named y, Named z) {
   const Int16 n = Int16(100) * x.value + Int16(10) * y.value + z.value;
+  // Only the sum can leave the 16 bits: the hundreds are at most 327 in magnitude. The step shows
+  // its exact value, and then what the 16 bits keep of it.
+  const std::int64_t exact = 100 * wide(x.value) + 10 * wide(y.value) + wide(z.value);
   con.step<StepKind::largest_digits_largest>(x.name, y.name, z.name, factor(x.value),
-                                             factor(y.value), factor(z.value), n);
-  // Only the sum can leave the 16 bits: the hundreds are at most 327 in magnitude.
-  if (con.observed()) {
-    tell_wrap(con, "n",
-              100 * std::int64_t{x.value.value()} + 10 * y.value.value() + z.value.value(), n);
-  }
+                                             factor(y.value), factor(z.value),
+                                             exact_or_kept(exact, n));
+  con.explain([&] { tell_wrap(con, "n", exact, n); });
   return n;
 }
 
