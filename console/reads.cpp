@@ -139,8 +139,8 @@ void Console::tell_failed_read(ReadStatus status, bool zeroed, StepValue kept) {
   if (status == ReadStatus::end_of_input) {
     step<StepKind::read_end>(prompt);
   } else if (typed.length > 0) {
-    step<StepKind::read_unfinished>(prompt, typed.cut() ? typed.start + "…" + typed.end
-                                                        : typed.text);
+    step<StepKind::read_unfinished>(prompt,
+                                    typed.cut() ? typed.start + "…" + typed.end : typed.text);
   } else if (is_printable(typed.next)) {
     step<StepKind::read_no_number>(prompt, character(typed.next));
   } else {

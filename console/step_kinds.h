@@ -39,6 +39,8 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(no_answer, plain, "Programul nu scrie niciun răspuns.")                                        \
   X(written_before_fault, plain, "Înainte de eroare, programul a scris: {text}")                   \
   X(omitted, plain, "Pași care nu sunt arătați aici: {count}.")                                    \
+  X(folded_rest, plain, "Ceilalți {count} de aici nu sunt păstrați: dintr-o listă lungă de pași "  \
+                        "se păstrează, în afara celor arătați, doar primii {kept}.")               \
   X(steps_lost, plain, "Pașii de după pasul {n} nu au mai avut loc în memorie; răspunsul "         \
                        "programului este totuși întreg.")                                          \
   /* Reads. */                                                                                     \
@@ -73,9 +75,9 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(math_read_inexact, math, "În matematică numărul este {typed}; un număr real în simplă "        \
                              "precizie nu îl poate păstra exact, așa că se păstrează cel mai "     \
                              "apropiat de el, {exact}.")                                           \
-  X(math_read_too_large, math, "În matematică numărul este {typed}, dar cel mai mare număr real "  \
-                               "în simplă precizie este ≈ 3.40282346638529e+38: se păstrează "     \
-                               "{value}.")                                                         \
+  X(math_read_too_large, math, "În matematică numărul este {typed}, mai mare în valoare "          \
+                               "absolută decât orice număr real în simplă precizie: se "           \
+                               "păstrează cel mai apropiat de el, {value}.")                       \
   X(math_read_too_small, zero, "În matematică numărul este {typed}, diferit de 0, dar niciun "     \
                                "număr real în simplă precizie diferit de 0 nu este atât de "       \
                                "aproape de 0: se păstrează 0.")                                    \
@@ -114,9 +116,8 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
                                "împărți la 0.")                                                    \
   X(fault_real_zero_by_zero, fault, "Împărțirea {what} = 0 / 0 nu are rezultat.")                  \
   X(fault_compare_nan, fault, "Comparația lui {what} = {x} cu NaN nu are rezultat.")               \
-  X(fault_store_overflow, fault, "{what} = {value} depășește, în valoare absolută, cel mai mare "  \
-                                 "număr real în simplă precizie, ≈ 3.40282346638529e+38: nu se "   \
-                                 "poate păstra.")                                                  \
+  X(fault_store_overflow, fault, "{what} = {value} este mai mare în valoare absolută decât "       \
+                                 "orice număr real în simplă precizie: nu se poate păstra.")       \
   /* Whole numbers that wrap around, and reals that a store rounds. */                             \
   X(math_wrap32, wrap, "În matematică rezultatul este {exact}, dar un întreg de 32 de biți "       \
                        "merge doar de la -2147483648 la 2147483647: se păstrează ultimii 32 de "   \
@@ -362,8 +363,8 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
                           "doar primele 100.")                                                     \
   X(list_negative, plain, "n = {n} este negativ: nu se citește niciun număr, ca pentru n = 0.")    \
   X(exchange_sort_swap, plain, "a[{i}] = {x} > a[{j}] = {y}: le schimbăm între ele.")              \
-  X(exchange_sort_pass, plain, "Trecerea {p} prin șir s-a încheiat cu ok = 1: șirul este acum "    \
-                               "{list}, iar urmează o nouă trecere.")                              \
+  X(exchange_sort_pass, plain, "Trecerea {p} prin șir s-a încheiat cu ok = 1, deci urmează o "     \
+                               "nouă trecere; șirul este acum {list}.")                            \
   X(exchange_sort_sorted, plain, "Trecerea {p} nu a schimbat nimic, deci ok = 0: șirul este "      \
                                  "ordonat.")                                                       \
   X(minimum_sort_place, plain, "Locul {i}: cel mai mic număr dintre a[{i}], …, a[{last}] este "    \

@@ -70,11 +70,11 @@ void StepList::add(Step step) {
 
 Step StepList::pending_step() const {
   if (!listed_) return *pending_;
-  return Step{StepKind::reads,
-              {listed_->first_prompt, listed_->last_prompt,
-               count_of(listed_->count, "număr", "numere"),
-               joined(listed_->first, listed_->last, listed_->count)},
-              0};
+  return Step{
+      StepKind::reads,
+      {listed_->first_prompt, listed_->last_prompt, count_of(listed_->count, "număr", "numere"),
+       joined(listed_->first, listed_->last, listed_->count)},
+      0};
 }
 
 void StepList::flush_pending() {
@@ -115,7 +115,8 @@ std::vector<Step> StepList::steps(std::vector<Gap>* gaps) const {
   const auto show = [&](const Step& step) {
     if (step.number > last + 1) {
       gap.count = step.number - last - 1;
-      shown.push_back(Step{StepKind::omitted, {StepValue(static_cast<std::int64_t>(gap.count))}, 0});
+      shown.push_back(
+          Step{StepKind::omitted, {StepValue(static_cast<std::int64_t>(gap.count))}, 0});
       if (gaps != nullptr) gaps->push_back(std::move(gap));
     }
     gap = Gap{};
@@ -137,7 +138,8 @@ std::vector<Step> StepList::steps(std::vector<Gap>* gaps) const {
     step.number = count_ + 1;
     show(step);
   }
-  if (lost_) shown.push_back(Step{StepKind::steps_lost, {StepValue(static_cast<std::int64_t>(last))}, 0});
+  if (lost_)
+    shown.push_back(Step{StepKind::steps_lost, {StepValue(static_cast<std::int64_t>(last))}, 0});
   return shown;
 }
 

@@ -124,7 +124,8 @@ std::string StepValue::text() const {
     case Form::text:
       return text_;
   }
-  if (in_parentheses_ && (text.starts_with('-') || text.starts_with("≈ -"))) return "(" + text + ")";
+  if (in_parentheses_ && (text.starts_with('-') || text.starts_with("≈ -")))
+    return "(" + text + ")";
   return text;
 }
 

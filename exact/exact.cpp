@@ -113,7 +113,8 @@ bool Exact::is_whole() const {
 
 Exact Exact::truncated() const {
   // cpp_int's division truncates toward zero.
-  const Whole q = boost::multiprecision::numerator(v_->r) / boost::multiprecision::denominator(v_->r);
+  const Whole q =
+      boost::multiprecision::numerator(v_->r) / boost::multiprecision::denominator(v_->r);
   return Exact(std::make_shared<const Value>(Value{Rational(q)}));
 }
 
@@ -139,8 +140,10 @@ std::string Exact::text(int significant) const {
       static_cast<std::int64_t>(boost::multiprecision::msb(boost::multiprecision::numerator(a))) -
       static_cast<std::int64_t>(boost::multiprecision::msb(boost::multiprecision::denominator(a)));
   std::int64_t e = bits * 30103 / 100000;
-  while (scaled(a, -e) >= Rational(10)) ++e;
-  while (scaled(a, -e) < Rational(1)) --e;
+  while (scaled(a, -e) >= Rational(10))
+    ++e;
+  while (scaled(a, -e) < Rational(1))
+    --e;
   // The significant digits: a * 10^(significant - 1 - e), rounded to nearest, halves up.
   const Rational s = scaled(a, significant - 1 - e);
   const Whole& n = boost::multiprecision::numerator(s);

@@ -9,8 +9,8 @@
 #include "exact/series.h"
 
 #include <array>
-#include <utility>
 #include <boost/multiprecision/cpp_bin_float.hpp>
+#include <utility>
 
 #include "exact/value.h"
 

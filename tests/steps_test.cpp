@@ -65,11 +65,11 @@ TEST(StepsAtTheTerminal, WithoutDiacriticsOutsideUtf8) {
        "1. Dupa \"Ce doriti?=\" ai scris 9.\n"
        "2. Ai ales exercitiul 9.\n"
        "3. Dupa \"a=\" ai scris 0.1.\n"
-       "4. 0.1 nu se poate pastra exact ca numar real simplu: se pastreaza "
-       "0.100000001490116..., cel mai apropiat numar real simplu.\n"
+       "4. In matematica numarul este 0.1; un numar real in simpla precizie nu il poate pastra "
+       "exact, asa ca se pastreaza cel mai apropiat de el, ~ 0.100000001490116.\n"
        "5. Dupa \"b=\" ai scris -1e39.\n"
-       "6. -1e39 depaseste, in valoare absoluta, cel mai mare numar real simplu: se pastreaza "
-       "-3.402823e+38.\n"
+       "6. In matematica numarul este -1e39, mai mare in valoare absoluta decat orice numar real "
+       "in simpla precizie: se pastreaza cel mai apropiat de el, -3.402823e+38.\n"
        "7. a = 0.1 > b = -3.402823e+38, deci programul scrie a.\n"
        "8. Raspunsul scris de program: 0.1\n"},
   };
@@ -89,29 +89,28 @@ TEST(ReadSteps, IntegerAsItWasWritten) {
     const char* typed;
     std::vector<std::string> told;  // the steps after "ai scris"
   };
-  const std::string up =
-      " depășește 2147483647, cel mai mare întreg de 32 de biți: se păstrează "
-      "doar ultimii 32 de biți ai lui, adică ";
-  const std::string down =
-      " coboară sub -2147483648, cel mai mic întreg de 32 de biți: se "
-      "păstrează doar ultimii 32 de biți ai lui, adică ";
+  const std::string wrap = "În matematică numărul este ";
+  const std::string kept =
+      ", dar un întreg de 32 de biți merge doar de la -2147483648 la 2147483647: se păstrează "
+      "ultimii 32 de biți ai lui, adică ";
   const std::string hex = " este scris în baza 16, pentru că cifrele lui încep cu 0x: înseamnă ";
   const std::string octal = " este scris în baza 8, pentru că cifrele lui încep cu 0: înseamnă ";
   const Case cases[] = {
       {"2147483647", {}},
-      {"2147483648", {"2147483648" + up + "-2147483648."}},
-      {"4294967296", {"4294967296" + up + "0."}},
-      {"18446744073709551617", {"18446744073709551617" + up + "1."}},
+      {"2147483648", {wrap + "2147483648" + kept + "-2147483648."}},
+      {"4294967296", {wrap + "4294967296" + kept + "0."}},
+      {"18446744073709551617", {wrap + "18446744073709551617" + kept + "1."}},
       {"-2147483648", {}},
-      {"-2147483649", {"-2147483649" + down + "2147483647."}},
+      {"-2147483649", {wrap + "-2147483649" + kept + "2147483647."}},
       {"+0x7fffffff", {"+0x7fffffff" + hex + "2147483647."}},
-      {"-0x80000001", {"-0x80000001" + down + "2147483647."}},
+      {"-0x80000001", {wrap + "-0x80000001" + kept + "2147483647."}},
       {"017777777777", {"017777777777" + octal + "2147483647."}},
-      {"020000000000", {"020000000000" + up + "-2147483648."}},
+      {"020000000000", {wrap + "020000000000" + kept + "-2147483648."}},
       {"-0", {}},
       {"017",
-       {"017" + octal + "15.",
-        "Numărul se termină înainte de „8”, care rămâne pentru citirea următoare."}},
+       {"Un număr care începe cu 0 este scris în baza 8, unde cifrele merg de la 0 la 7: „8” nu "
+        "este o cifră în baza 8, așa că numărul se termină înaintea lui, iar „8” rămâne în "
+        "intrare. Se citește 017, adică 15."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -163,8 +162,13 @@ TEST(StepValues, AsTheConsoleWritesThem) {
   EXPECT_EQ(StepValue(Single::from_bits(0x3DCCCCCD)).text(), "0.1");
   EXPECT_EQ(StepValue(Ext(1) / Ext(3)).text(), "0.333333");
   EXPECT_EQ(StepValue(Ext::quiet_nan()).text(), "NaN");
-  EXPECT_EQ(StepValue(Ext(Single::largest()) * 2).text(), "6.80564693277057…e+38");
+  EXPECT_EQ(StepValue(Ext(Single::largest()) * 2).text(), "≈ 6.80564693277058e+38");
   EXPECT_EQ(StepValue(exactly(Ext(-2147479015))).text(), "-2147479015");
+  // A whole number below 10^15 is written with all its digits, not as 1e+08.
+  EXPECT_EQ(StepValue(Single(100000000)).text(), "100000000");
+  EXPECT_EQ(StepValue(Single::largest()).text(), "3.402823e+38");
+  EXPECT_EQ(StepValue(exactly(Ext(1) / Ext(25))).text(), "≈ 0.04");
+  EXPECT_EQ(StepValue(factor(exactly(Ext(-1) / Ext(3)))).text(), "(≈ -0.333333333333333)");
   EXPECT_EQ(StepValue(factor(exactly(Ext(-2)))).text(), "(-2)");
   EXPECT_EQ(StepValue("„x”").text(), "„x”");
 }

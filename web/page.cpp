@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/cp437.h"
 #include "console/step_list.h"
@@ -88,12 +89,15 @@ std::string json_names(const std::array<std::string_view, N>& names) {
   return list + "]";
 }
 
-// The kinds of steps, each with its name and its text, in the order of their values.
+// The kinds of steps, each with its name, its category and its text, in the order of their
+// values.
 std::string json_step_kinds() {
   std::string list = "[";
   for (const exercitii::StepKindRow& row : exercitii::kStepKinds) {
     if (list.size() > 1) list += ',';
-    list += "{\"name\":" + json_string(row.name) + ",\"text\":" + json_string(row.text) + "}";
+    list += "{\"name\":" + json_string(row.name) + ",\"category\":" +
+            json_string(exercitii::kStepCategoryNames[static_cast<std::size_t>(row.category)]) +
+            ",\"text\":" + json_string(row.text) + "}";
   }
   return list + "]";
 }
@@ -133,7 +137,20 @@ std::string contract() {
          ",\"number_types\":" + json_names(exercitii::kNumberTypeNames) +
          ",\"faults\":" + json_names(exercitii::kFaultEventNames) +
          ",\"steps_title\":" + json_string(exercitii::kStepsTitle) +
+         ",\"step_categories\":" + json_names(exercitii::kStepCategoryNames) +
          ",\"step_kinds\":" + json_step_kinds() + "}";
+}
+
+// A step as the page lays it out: its number, its kind and its parts, text and values in turn.
+std::string json_step(const exercitii::Step& step) {
+  std::string item =
+      std::to_string(step.number) + "," + std::to_string(static_cast<int>(step.kind)) + ",[";
+  const std::vector<std::string> parts = exercitii::step_parts(step);
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (k > 0) item += ',';
+    item += json_string(parts[k]);
+  }
+  return item + "]";
 }
 
 // The window of the run and what it has shown since the page last drew it, as text to be said:
@@ -275,20 +292,34 @@ class PageEvents : public exercitii::ConsoleObserver {
                static_cast<int>(e.text.size()), e.before.data(), static_cast<int>(e.before.size()));
   }
   void on_step(exercitii::Step&& step) override { steps_.add(std::move(step)); }
+  void on_steps_lost() noexcept override { steps_.lose_the_rest(); }
 
-  // Hands the page the steps kept, as JSON: [number, kind, [values]] for each, the number 0 for
-  // the step that stands for those left out.
+  // Hands the page the steps kept, as JSON: [number, kind, [parts]] for each, its text and its
+  // values in turn (exercitii::step_parts); the number 0 for a step that stands for those left
+  // out, which has a fourth item, the steps kept of them, and, where some were not kept, last
+  // among them a step that says how many.
   void hand_over_steps() const {
+    std::vector<exercitii::StepList::Gap> gaps;
     std::string list = "[";
-    for (const exercitii::Step& step : steps_.steps()) {
+    std::size_t gap = 0;
+    for (const exercitii::Step& step : steps_.steps(&gaps)) {
       if (list.size() > 1) list += ',';
-      list += "[" + std::to_string(step.number) + "," +
-              std::to_string(static_cast<int>(step.kind)) + ",[";
-      for (std::size_t k = 0; k < step.values.size(); ++k) {
-        if (k > 0) list += ',';
-        list += json_string(step.values[k].text());
+      list += "[" + json_step(step);
+      if (step.kind == exercitii::StepKind::omitted) {
+        const exercitii::StepList::Gap& g = gaps[gap++];
+        list += ",[";
+        for (const exercitii::Step& kept : g.kept)
+          list += (list.back() == '[' ? "[" : ",[") + json_step(kept) + "]";
+        if (g.kept.size() < g.count) {
+          const exercitii::Step rest{exercitii::StepKind::folded_rest,
+                                     {exercitii::count_of(g.count - g.kept.size(), "pas", "pași"),
+                                      static_cast<std::int64_t>(exercitii::StepList::kFolded)},
+                                     0};
+          list += (list.back() == '[' ? "[" : ",[") + json_step(rest) + "]";
+        }
+        list += "]";
       }
-      list += "]]";
+      list += "]";
     }
     list += "]";
     page_steps(list.c_str());

@@ -42,7 +42,8 @@ void tell_exact_test(Console& con, Named side, Named p, Named q, Named dividend,
                      Int32 sum) {
   const Exact P(p.value);
   const Exact Q(q.value);
-  const Exact s = P * P + Q * Q + Exact(2) * P * Q * (Exact(dividend.value) / Exact(divisor.value)).truncated();
+  const Exact s =
+      P * P + Q * Q + Exact(2) * P * Q * (Exact(dividend.value) / Exact(divisor.value)).truncated();
   if (s == Exact(sum)) return;
   const Exact a(side.value);
   const bool holds = a.sign() >= 0 && a * a == s;

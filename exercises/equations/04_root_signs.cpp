@@ -18,8 +18,16 @@ void tell_term_wraps(Console& con, Int16 a, Int16 b, Int16 c) {
 
 // What the signs of the roots are in mathematics, from the product c/a and the sum -b/a, exactly.
 // The order of the texts is that of the program's own verdicts.
-enum class Signs { zero_positive, zero_negative, both_positive, both_negative, unsaid, opposite,
-                   positive_larger, negative_larger };
+enum class Signs {
+  zero_positive,
+  zero_negative,
+  both_positive,
+  both_negative,
+  unsaid,
+  opposite,
+  positive_larger,
+  negative_larger
+};
 
 Signs signs_of(int product_sign, int sum_sign) {
   if (product_sign == 0) return sum_sign > 0 ? Signs::zero_positive : Signs::zero_negative;

@@ -35,7 +35,8 @@ void circle(Console& con) {
   const Single A = store(area);
   const Ext length = Ext(2) * pi * R;
   con.step<StepKind::circle_length>(factor(R), exactly(length));
-  con.explain([&] { tell_circle(con, "L", "2 · π · R", Exact(2) * Exact::pi() * Exact(R), length); });
+  con.explain(
+      [&] { tell_circle(con, "L", "2 · π · R", Exact(2) * Exact::pi() * Exact(R), length); });
   const Single L = store(length);
   con.write("A=");
   con.write(A);

@@ -19,9 +19,8 @@ void quadratic_roots_nature(Console& con) {
   const Ext product = Ext(4) * a * c;
   const Ext delta = square - product;
   con.step<StepKind::discriminant>(exactly(square), factor(exactly(product)), exactly(delta));
-  con.explain([&] {
-    tell_store(con, "Δ", Exact(b) * Exact(b) - Exact(4) * Exact(a) * Exact(c), delta);
-  });
+  con.explain(
+      [&] { tell_store(con, "Δ", Exact(b) * Exact(b) - Exact(4) * Exact(a) * Exact(c), delta); });
   const Single d = store(delta);
   if (d < 0) {
     con.step<StepKind::roots_nature_no_roots>(d);

@@ -2,8 +2,8 @@
 #include <cstdlib>
 
 #include "exercises/ask.h"
-#include "exercises/exercises.h"
 #include "exercises/departures.h"
+#include "exercises/exercises.h"
 
 namespace exercitii {
 

@@ -123,7 +123,8 @@ void sort_by_minimum(Console& con) {
     if (k == i) {
       con.step<StepKind::minimum_sort_in_place>(i, n - 1, min);
     } else {
-      con.explain([&] { con.step<StepKind::minimum_sort_place>(i, n - 1, min, k, list_text(n, a)); });
+      con.explain(
+          [&] { con.step<StepKind::minimum_sort_place>(i, n - 1, min, k, list_text(n, a)); });
     }
     i = i + 1;
   }

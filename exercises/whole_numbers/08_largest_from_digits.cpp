@@ -1,8 +1,8 @@
 #include <cstdint>
 
 #include "exercises/ask.h"
-#include "exercises/exercises.h"
 #include "exercises/departures.h"
+#include "exercises/exercises.h"
 
 namespace exercitii {
 

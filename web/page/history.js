@@ -10,6 +10,7 @@
 // the empty ones at the end.
 import TEXTS from './texts.js';
 import { fragmentOf } from './answers.js';
+import ExercitiiSteps from './steps.js';
 
 // 50 runs of at most 25 rows of 80 columns each, and their answers, are well within the few
 // megabytes of local storage that a browser gives a page.
@@ -83,9 +84,8 @@ export default (() => {
   // The steps of the solution, where the page shows them beside the figure, each with its number
   // as the panel shows it ("12. ", or "… " for the count of the steps left out of a long run).
   function stepsShown() {
-    const items = document.querySelectorAll('#pasi li');
-    const mark = (li) => (li.classList.contains('steps-omitted') ? '\u2026 ' : `${li.value}. `);
-    return items.length ? [...items].map((li) => mark(li) + li.textContent.trim()) : undefined;
+    const lines = ExercitiiSteps.lines();
+    return lines.length ? lines : undefined;
   }
 
   // Adds the run that is over, dropping the oldest past MAX_RUNS.
