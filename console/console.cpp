@@ -1,5 +1,7 @@
 #include "console/console.h"
 
+#include <new>
+
 #include "numbers/faults.h"
 #include "numbers/real_format.h"
 
@@ -113,6 +115,14 @@ Ext Console::sqrt(Ext x) {
     return Ext::quiet_nan();
   }
   return exercitii::sqrt(argument);
+}
+
+void Console::run_guarded(void (*body)(void*), void* context) {
+  try {
+    body(context);
+  } catch (const std::bad_alloc&) {
+    observation_->lose_steps();
+  }
 }
 
 std::string Console::written_since_read() const {

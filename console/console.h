@@ -108,11 +108,7 @@ class Console {
   void explain(Tell&& tell) {
     if (observation_ == nullptr) [[likely]]
       return;
-    try {
-      tell();
-    } catch (const std::bad_alloc&) {
-      observation_->lose_steps();
-    }
+    guarded(tell);
   }
 
   // Shows everything written so far.
@@ -203,15 +199,22 @@ class Console {
   // A step told to the observer.
   template <StepKind K, class... Values>
   [[gnu::noinline, gnu::cold]] void announce(Values... values) {
-    try {
+    auto tell = [&] {
       Step announced{K, {}, 0};
       announced.values.reserve(sizeof...(Values));
       (announced.values.emplace_back(values), ...);
       observation_->tell_step(std::move(announced));
-    } catch (const std::bad_alloc&) {
-      observation_->lose_steps();
-    }
+    };
+    guarded(tell);
   }
+
+  // Runs `body`, which prepares steps; should memory run out in it, the steps from there on are
+  // lost. The one place that catches it, so that each kind of step has no code of its own for it.
+  template <class Body>
+  void guarded(Body& body) {
+    run_guarded([](void* b) { (*static_cast<Body*>(b))(); }, &body);
+  }
+  void run_guarded(void (*body)(void*), void* context);
 };
 
 namespace detail {

@@ -106,6 +106,12 @@ std::string stored_text(Ext x) {
 
 }  // namespace
 
+StepValue::StepValue(const StepValue& other) = default;
+StepValue::StepValue(StepValue&& other) noexcept = default;
+StepValue& StepValue::operator=(const StepValue& other) = default;
+StepValue& StepValue::operator=(StepValue&& other) noexcept = default;
+StepValue::~StepValue() = default;
+
 std::string StepValue::text() const {
   std::string text;
   switch (form_) {

@@ -166,6 +166,13 @@ class StepValue {
     in_parentheses_ = true;
   }
 
+  // Out of line, so that the many steps that hand values over share one copy of this code.
+  StepValue(const StepValue& other);
+  StepValue(StepValue&& other) noexcept;
+  StepValue& operator=(const StepValue& other);
+  StepValue& operator=(StepValue&& other) noexcept;
+  ~StepValue();
+
   std::string text() const;
 
  private:

@@ -32,8 +32,6 @@ Rational scaled(const Rational& x, std::int64_t k) {
 
 }  // namespace
 
-Exact::Exact() : Exact(std::int64_t{0}) {}
-
 Exact::Exact(std::int64_t whole) : v_(std::make_shared<const Value>(Value{Rational(whole)})) {}
 
 Exact::Exact(Ext x) {
@@ -82,39 +80,43 @@ Exact Exact::pi() {
 }
 
 Exact operator+(const Exact& x, const Exact& y) {
-  return Exact(std::make_shared<const Exact::Value>(Exact::Value{x.v_->r + y.v_->r}));
+  return Exact(
+      std::make_shared<const Exact::Value>(Exact::Value{ExactAccess::of(x) + ExactAccess::of(y)}));
 }
 Exact operator-(const Exact& x, const Exact& y) {
-  return Exact(std::make_shared<const Exact::Value>(Exact::Value{x.v_->r - y.v_->r}));
+  return Exact(
+      std::make_shared<const Exact::Value>(Exact::Value{ExactAccess::of(x) - ExactAccess::of(y)}));
 }
 Exact operator*(const Exact& x, const Exact& y) {
-  return Exact(std::make_shared<const Exact::Value>(Exact::Value{x.v_->r * y.v_->r}));
+  return Exact(
+      std::make_shared<const Exact::Value>(Exact::Value{ExactAccess::of(x) * ExactAccess::of(y)}));
 }
 Exact operator/(const Exact& x, const Exact& y) {
-  return Exact(std::make_shared<const Exact::Value>(Exact::Value{x.v_->r / y.v_->r}));
+  return Exact(
+      std::make_shared<const Exact::Value>(Exact::Value{ExactAccess::of(x) / ExactAccess::of(y)}));
 }
 Exact operator-(const Exact& x) {
-  return Exact(std::make_shared<const Exact::Value>(Exact::Value{-x.v_->r}));
+  return Exact(std::make_shared<const Exact::Value>(Exact::Value{-ExactAccess::of(x)}));
 }
 bool operator==(const Exact& x, const Exact& y) {
-  return x.v_->r == y.v_->r;
+  return ExactAccess::of(x) == ExactAccess::of(y);
 }
 bool operator<(const Exact& x, const Exact& y) {
-  return x.v_->r < y.v_->r;
+  return ExactAccess::of(x) < ExactAccess::of(y);
 }
 
 int Exact::sign() const {
-  return v_->r.sign();
+  return ExactAccess::of(*this).sign();
 }
 
 bool Exact::is_whole() const {
-  return boost::multiprecision::denominator(v_->r) == 1;
+  return boost::multiprecision::denominator(ExactAccess::of(*this)) == 1;
 }
 
 Exact Exact::truncated() const {
   // cpp_int's division truncates toward zero.
-  const Whole q =
-      boost::multiprecision::numerator(v_->r) / boost::multiprecision::denominator(v_->r);
+  const Whole q = boost::multiprecision::numerator(ExactAccess::of(*this)) /
+                  boost::multiprecision::denominator(ExactAccess::of(*this));
   return Exact(std::make_shared<const Value>(Value{Rational(q)}));
 }
 
@@ -132,7 +134,7 @@ void Exact::school_division(const Exact& x, const Exact& d, Exact& q, Exact& r) 
 }
 
 std::string Exact::text(int significant) const {
-  const Rational& x = v_->r;
+  const Rational& x = ExactAccess::of(*this);
   if (x.sign() == 0) return "0";
   const Rational a = abs(x);
   // e with 10^e <= a < 10^(e+1), from an estimate by the binary lengths: log10(2) < 0.30103.

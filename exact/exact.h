@@ -18,8 +18,8 @@ namespace exercitii {
 
 class Exact {
  public:
-  // 0.
-  Exact();
+  // 0, without any allocation.
+  Exact() = default;
   explicit Exact(std::int64_t whole);
   explicit Exact(Int16 v) : Exact(std::int64_t{v.value()}) {}
   explicit Exact(Int32 v) : Exact(std::int64_t{v.value()}) {}
@@ -64,6 +64,7 @@ class Exact {
   struct Value;
   friend struct ExactAccess;
   explicit Exact(std::shared_ptr<const Value> v) : v_(std::move(v)) {}
+  // Null for 0.
   std::shared_ptr<const Value> v_;
 };
 

@@ -24,7 +24,10 @@ struct ExactAccess {
   static Exact make(detail::Rational r) {
     return Exact(std::make_shared<const Exact::Value>(Exact::Value{std::move(r)}));
   }
-  static const detail::Rational& of(const Exact& x) { return x.v_->r; }
+  static const detail::Rational& of(const Exact& x) {
+    static const detail::Rational kZero;
+    return x.v_ != nullptr ? x.v_->r : kZero;
+  }
 };
 
 }  // namespace exercitii
