@@ -221,6 +221,77 @@ TEST(ExactDecimal, TypedNumbersCompareAsNumbers) {
     EXPECT_FALSE(decimal_digits_of(bad, unused)) << bad;
 }
 
+// The parts of a step: its text and its values in turn, a value marked "≈ " in place of the "= "
+// before it, and a value that ends with a period in place of the period after it.
+TEST(StepTexts, PartsOfTextAndValuesInTurn) {
+  const Step rounded{
+      StepKind::triangle_root, {StepValue(std::int64_t{10}), exactly(sqrt(Ext(10)))}, 0};
+  EXPECT_EQ(step_parts(rounded),
+            (std::vector<std::string>{"√S = √", "10", " ", "≈ 3.16227766016838", "."}));
+  const Step typed{StepKind::read, {"b=", "5."}, 0};
+  EXPECT_EQ(step_text(typed), "După „b=” ai scris 5.");
+}
+
+TEST(StepTexts, CountsInRomanian) {
+  EXPECT_EQ(count_of(1, "număr", "numere"), "un număr");
+  EXPECT_EQ(count_of(3, "număr", "numere"), "3 numere");
+  EXPECT_EQ(count_of(19, "număr", "numere"), "19 numere");
+  EXPECT_EQ(count_of(20, "număr", "numere"), "20 de numere");
+  EXPECT_EQ(count_of(101, "număr", "numere"), "101 numere");
+  EXPECT_EQ(count_of(1000000, "termen", "termeni"), "1000000 de termeni");
+}
+
+// Between the first and the last steps of a long run, every note is kept with the step before
+// it, up to kNotes of them; the rest is counted, and what is kept of it is given for a front end
+// that opens it.
+TEST(StepList, KeepsEveryNoteWithTheStepBeforeIt) {
+  StepList list;
+  const std::uint64_t count = 1000;
+  for (std::uint64_t k = 1; k <= count; ++k) {
+    const bool note = k % 100 == 50;
+    list.add(note ? Step{StepKind::math_loop_once, {std::to_string(k)}, 0}
+                  : Step{StepKind::choice, {std::to_string(k)}, 0});
+  }
+  std::vector<StepList::Gap> gaps;
+  const std::vector<Step> shown = list.steps(&gaps);
+  std::uint64_t notes = 0;
+  std::uint64_t left_out = 0;
+  std::uint64_t kept = 0;
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    if (shown[k].kind == StepKind::omitted) {
+      left_out += std::stoull(shown[k].values[0].text());
+      continue;
+    }
+    EXPECT_EQ(shown[k].values[0].text(), std::to_string(shown[k].number));
+    if (shown[k].kind == StepKind::math_loop_once) {
+      ++notes;
+      ASSERT_GT(k, 0U);
+      EXPECT_EQ(shown[k - 1].number, shown[k].number - 1);
+    }
+  }
+  for (const StepList::Gap& gap : gaps)
+    kept += gap.kept.size();
+  EXPECT_EQ(notes, 10U);
+  EXPECT_EQ(left_out, count - (shown.size() - gaps.size()));
+  EXPECT_EQ(kept, StepList::kFolded);
+}
+
+// Reads of the numbers of one list are one step; reads of other prompts stay apart.
+TEST(StepList, ReadsOfOneListAreOneStep) {
+  StepList list;
+  list.add(Step{StepKind::read, {"n=", "30"}, 0});
+  for (int k = 0; k < 30; ++k)
+    list.add(Step{StepKind::read, {"a[" + std::to_string(k) + "]=", std::to_string(100 + k)}, 0});
+  list.add(Step{StepKind::no_answer, {}, 0});
+  const std::vector<Step> shown = list.steps();
+  ASSERT_EQ(shown.size(), 3U);
+  EXPECT_EQ(step_text(shown[1]),
+            "După „a[0]=”, …, „a[29]=” ai scris, pe rând, 30 de numere: 100, 101, 102, 103, 104, "
+            "105, 106, 107, 108, 109, 110, 111, …, 118, 119, 120, 121, 122, 123, 124, 125, 126, "
+            "127, 128, 129.");
+  EXPECT_EQ(shown[2].number, 3U);
+}
+
 // A long run keeps its first and last steps, and how many are left out between them.
 TEST(StepList, KeepsTheFirstAndTheLastSteps) {
   for (const std::uint64_t count : {0U, 1U, 32U, 33U, 1000U}) {

@@ -42,6 +42,8 @@ void tell_orders(Console& con, Int16 a, Int16 b, Int16 c, Int16 d) {
   };
   std::sort(v.begin(), v.end(), std::greater<>());
   con.step<StepKind::descending_order>(list());
+  // Four equal numbers read the same in either order.
+  if (v.front() == v.back()) return;
   std::sort(v.begin(), v.end());
   con.step<StepKind::math_menu_ascending>(list());
 }
