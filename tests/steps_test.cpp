@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +43,46 @@ INSTANTIATE_TEST_SUITE_P(EveryChoice, StepsAtTheTerminal, ::testing::ValuesIn(st
                          [](const ::testing::TestParamInfo<StepCase>& case_info) {
                            return case_info.param.name;
                          });
+
+// With --pasi the memory stays within a small bound whatever the input: a step quotes the start
+// and the end of a number of ten million digits, and under a limit of 100 MB of address space the
+// run with four of them in choice 3 writes its whole answer, then its steps, and ends normally.
+// Not where the program runs under an emulator or a sanitizer, which need more address space of
+// their own.
+TEST(StepsMemory, BoundedWhateverTheInput) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#else
+  if (std::getenv("EXERCITII_PROGRAM_UNDER_TEST") != nullptr)
+    GTEST_SKIP() << "the emulator reserves more address space than the limit";
+  std::string dir_template = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : "/tmp") +
+                             "/exercitii-memory-XXXXXX";
+  ASSERT_NE(mkdtemp(dir_template.data()), nullptr);
+  const std::string dir = dir_template;
+  const std::string number(10000000, '7');
+  {
+    std::ofstream in(dir + "/in");
+    in << "3\n" << number << "\n" << number << "\n" << number << "\n" << number << "\n";
+  }
+  const std::string command = "ulimit -v 100000; exec \"" + std::string(program_under_test()) +
+                              "\" --pasi < \"" + dir + "/in\" > \"" + dir + "/out\" 2> \"" + dir +
+                              "/err\"";
+  const int status = std::system(command.c_str());
+  const auto slurp = [&](const char* name) {
+    std::ifstream f(dir + "/" + name);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string out = slurp("out");
+  const std::string err = slurp("err");
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(out.ends_with("a=b=c=d=7281 7281 7281 7281")) << out.substr(out.size() - 40);
+  EXPECT_NE(err.find("ai scris un număr lung, de 10000000 de caractere: începe cu "
+                     "777777777777777777777777 și se termină cu 777777777777777777777777."),
+            std::string::npos);
+  EXPECT_TRUE(err.ends_with("Răspunsul scris de program: 7281 7281 7281 7281\n"));
+#endif
+}
 
 // Where the locale is not UTF-8 the letters lose their diacritics and the signs become ASCII.
 TEST(StepsAtTheTerminal, WithoutDiacriticsOutsideUtf8) {
