@@ -4,6 +4,7 @@
 
 #include "numbers/faults.h"
 #include "numbers/real_format.h"
+#include "numbers/work_budget.h"
 
 namespace exercitii {
 
@@ -118,6 +119,8 @@ Ext Console::sqrt(Ext x) {
 }
 
 void Console::run_guarded(void (*body)(void*), void* context) {
+  // The steps are not the run's own work, which a bounded run counts.
+  const WorkExempt exempt;
   try {
     body(context);
   } catch (const std::bad_alloc&) {

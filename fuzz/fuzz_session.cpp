@@ -153,7 +153,10 @@ Run run(std::string_view input, std::size_t chunk) {
   // passes its output on when it waits for input; every ending shows all that was written, so
   // both runs reach it or neither does, and it takes precedence over the work bound.
   if (r.digest.output_bytes >= kOutputBudget) r.stop = Stop::output_budget;
-  if (r.stop == Stop::none) r.steps = steps_digest(explained.list);
+  if (r.stop == Stop::none) {
+    const exercitii::WorkExempt exempt;
+    r.steps = steps_digest(explained.list);
+  }
   return r;
 }
 
