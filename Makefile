@@ -213,10 +213,12 @@ web:
 # The page's tests in the system's Chromium, driven by playwright-core (npm, pinned in
 # package.json and installed by `make test-tools`), against the terminal program built by
 # `make build`; their shared scenarios also in the system's Firefox, driven by puppeteer-core,
-# where firefox-esr is installed.
+# where firefox-esr is installed. The figures are drawn from the events of runs of the program
+# built natively with the page's observer (web/page_events.cpp).
 web-test: build web
 	@test -f node_modules/playwright-core/package.json || { \
 	  echo "make web-test: playwright-core is not installed: run make test-tools" >&2; exit 1; }
+	@cmake --build --preset release -j $(JOBS) --target exercitii_page_events
 	node --test tests/web/
 
 # The page's program against the terminal program on many generated sessions, each typed, pasted

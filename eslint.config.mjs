@@ -57,6 +57,7 @@ const page = Object.fromEntries(
     'ExercitiiHistory',
     'ExercitiiContract',
     'ExercitiiFigures',
+    'ExercitiiNames',
     'Navigator',
     'AudioContext',
     'axe',

@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "console/events.h"
+#include "console/facts.h"
 #include "console/observation.h"
 #include "numbers/faults.h"
 #include "numbers/integers.h"
@@ -135,6 +136,16 @@ class Console {
       announce<K>(values...);
   }
 
+  // Announces a fact of the exercise to the observer (facts.h), one value for each of the names
+  // of its kind. Without an observer it does nothing.
+  template <FactKind K, class... Values>
+  void fact(const Values&... values) {
+    static_assert(name_count(row_of(K).values) == sizeof...(Values),
+                  "a fact takes one value for each of the names of its kind");
+    if (observation_ != nullptr) [[unlikely]]
+      tell_fact<K>(values...);
+  }
+
   // With an observer: what was written since the last read, as a pupil sees it (the glyph of
   // each byte that is not a line break, a tab or a printable character); empty without one. After
   // the last read of a run, it is the answer.
@@ -215,6 +226,11 @@ class Console {
     run_guarded([](void* b) { (*static_cast<Body*>(b))(); }, &body);
   }
   void run_guarded(void (*body)(void*), void* context);
+  // A fact told to the observer.
+  template <FactKind K, class... Values>
+  [[gnu::noinline, gnu::cold]] void tell_fact(Values... values) {
+    observation_->tell_fact(Fact{K, {FactValue(values)...}, sizeof...(Values)});
+  }
 };
 
 namespace detail {

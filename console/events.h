@@ -23,7 +23,9 @@ namespace exercitii {
 //   read_failed     the read that found no number or the end of the input; later reads do nothing
 //   number_written  an integer or a real was written
 //   fault           a report was shown; after a real or an integer divide fault the run ends
-#define EXERCITII_EVENT_KINDS(X) X(prompt) X(value_read) X(read_failed) X(number_written) X(fault)
+//   fact            the exercise announced a fact (facts.h), which the observer gets as a `Fact`
+#define EXERCITII_EVENT_KINDS(X) \
+  X(prompt) X(value_read) X(read_failed) X(number_written) X(fault) X(fact)
 
 // The types of the numbers read and written.
 #define EXERCITII_NUMBER_TYPES(X) X(int16) X(int32) X(single)
@@ -73,6 +75,8 @@ struct ConsoleEvent {
   std::string before;
 };
 
+struct Fact;  // facts.h
+
 class ConsoleObserver {
  public:
   virtual ~ConsoleObserver() = default;
@@ -82,6 +86,8 @@ class ConsoleObserver {
   virtual void on_step(Step&& /*step*/) {}
   // Memory ran out while a step was kept: the observer keeps no more, and says so.
   virtual void on_steps_lost() noexcept {}
+  // A fact that the exercise announced (facts.h), in its place among the events.
+  virtual void on_fact(const Fact& /*fact*/) {}
 };
 
 }  // namespace exercitii

@@ -74,6 +74,7 @@ class Observation {
   // that the rest are lost, and nothing more is handed over: the run goes on as without them.
   void tell_step(Step&& step) noexcept;
   void lose_steps() noexcept;
+  void tell_fact(const Fact& fact) { observer_.on_fact(fact); }
 
   // Bytes written by the console.
   void note_written(std::string_view bytes);

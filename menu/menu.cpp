@@ -73,7 +73,7 @@ Outcome run_session(Console& con) {
         con.write(choice.line);
         con.line_break();
       }
-      con.write("Ce doriti?=");
+      con.write(kChoicePrompt);
       // A choice whose read fails keeps the value 0, which selects nothing.
       Int16 n;
       con.read(n);

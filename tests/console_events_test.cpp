@@ -1,8 +1,10 @@
 // The events a console hands to its observer during whole runs: the prompts, the values as the
-// variables received them (wrapped, rounded), the numbers as written, the failed read and the
-// faults; and that an observer changes nothing of what the run writes.
+// variables received them (wrapped, rounded), the numbers as written, the failed read, the faults
+// and the facts that the exercises announce, each in its place; and that an observer changes
+// nothing of what the run writes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "console/events.h"
+#include "console/facts.h"
 #include "session.h"
 
 namespace exercitii::testing {
@@ -18,7 +21,8 @@ namespace {
 
 // Each event as one short line: `prompt a=`, `read int16 -25536`, `read single 3dcccccd 0.1`,
 // `write [x=] single 40490fdb 3.141593` (the literal in front of the number in brackets),
-// `failed`, `fault real Floating Point: Invalid`.
+// `failed`, `fault real Floating Point: Invalid`, `fact two_roots x1=1 x2=2` (each value as the
+// console writes it).
 class Recorder : public ConsoleObserver {
  public:
   void on_event(const ConsoleEvent& e) override {
@@ -39,7 +43,20 @@ class Recorder : public ConsoleObserver {
         lines.push_back("fault " + std::string(name_of(e.fault)) +
                         (e.text.empty() ? "" : " " + e.text));
         break;
+      case EventKind::fact:  // told by on_fact
+        lines.emplace_back("a fact among the events");
+        break;
     }
+  }
+  void on_fact(const Fact& f) override {
+    std::string line = "fact " + std::string(row_of(f.kind).name);
+    std::string_view names = row_of(f.kind).values;
+    for (std::size_t k = 0; k < f.count; ++k) {
+      const std::size_t blank = names.find(' ');
+      line += " " + std::string(names.substr(0, blank)) + "=" + text_of(f.values[k]);
+      names.remove_prefix(blank == std::string_view::npos ? names.size() : blank + 1);
+    }
+    lines.push_back(line);
   }
   std::vector<std::string> lines;
 
@@ -110,18 +127,55 @@ TEST_P(Events, FollowTheRun) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, Events,
     ::testing::Values(
-        // Choice 6 with 1, -3, 2: three reals read, the two roots as written.
+        // Choice 6 with 1, -3, 2: three reals read, the two roots told, then written.
         EventRun{"QuadraticTwoRoots",
                  "6\n1\n-3\n2\n",
                  {"read int16 6", "prompt a=", "read single 3f800000 1",
                   "prompt b=", "read single c0400000 -3", "prompt c=", "read single 40000000 2",
-                  "write [x1=] single 3f800000 1", "write [x2=] single 40000000 2"}},
-        // A double root: the literal in front of it tells it from the first of two.
+                  "fact two_roots x1=1 x2=2", "write [x1=] single 3f800000 1",
+                  "write [x2=] single 40000000 2"}},
+        // With a negative a, x1 is the larger root.
+        EventRun{"QuadraticRootsOfNegativeA",
+                 "6\n-1\n0\n4\n",
+                 {"read int16 6", "prompt a=", "read single bf800000 -1",
+                  "prompt b=", "read single 00000000 0", "prompt c=", "read single 40800000 4",
+                  "fact two_roots x1=2 x2=-2", "write [x1=] single 40000000 2",
+                  "write [x2=] single c0000000 -2"}},
+        // A double root: told as such, the literal in front of it aside.
         EventRun{"QuadraticDoubleRoot",
                  "6\n1\n2\n1\n",
                  {"read int16 6", "prompt a=", "read single 3f800000 1",
                   "prompt b=", "read single 40000000 2", "prompt c=", "read single 3f800000 1",
-                  "write [x1=x2] single bf800000 -1"}},
+                  "fact double_root x=-1", "write [x1=x2] single bf800000 -1"}},
+        // An equation of the first degree, in choice 6 with a = 0 and in choice 7.
+        EventRun{"QuadraticOfFirstDegree",
+                 "6\n0\n2\n-4\n",
+                 {"read int16 6", "prompt a=", "read single 00000000 0",
+                  "prompt b=", "read single 40000000 2", "prompt c=", "read single c0800000 -4",
+                  "fact root x=2", "write [x=] single 40000000 2"}},
+        EventRun{"FirstDegreeRoot",
+                 "7\n2\n-3\n",
+                 {"read int16 7", "prompt a=", "read single 40000000 2", "prompt b=",
+                  "read single c0400000 -3", "fact root x=1.5", "write [x=] single 3fc00000 1.5"}},
+        // The sum after each pass of a series, then the answer.
+        EventRun{"SeriesPasses",
+                 "11\n3\n",
+                 {"read int16 11", "prompt n=", "read single 40400000 3",
+                  "fact series_pass i=1 E=1", "fact series_pass i=2 E=1.25",
+                  "fact series_pass i=3 E=1.361111", "write [E=] single 3fae38e4 1.361111"}},
+        EventRun{"FractionSeriesPasses",
+                 "13\n2\n",
+                 {"read int16 13", "prompt n=", "read single 40000000 2",
+                  "fact series_pass i=1 E=0.166667", "fact series_pass i=2 E=0.333333",
+                  "write [E=] single 3eaaaaab 0.333333"}},
+        // The running mean of choice 20, the first number and each one after it, read or not.
+        EventRun{"RunningMean",
+                 "20\n3\n4\n-2\n8\n",
+                 {"read int16 20", "prompt n=", "read single 40400000 3",
+                  "prompt a=", "read single 40800000 4", "fact running_mean p=4",
+                  "prompt a=", "read single c0000000 -2", "fact running_mean p=4",
+                  "prompt a=", "read single 41000000 8", "fact running_mean p=6",
+                  "write [Ma=] single 40c00000 6"}},
         // The pairs of choice 19: each member with the literal in front of it on its row.
         EventRun{"SquarePairs",
                  "19\n25\n",
@@ -155,12 +209,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"read int16 22", "prompt n=", "read int16 2", "write [a[] int16 0",
                   "prompt a[0]=", "read int16 5", "write [a[] int16 1",
                   "prompt a[1]=", "read int16 -3", "write int16 -3", "write [ ] int16 5"}},
-        // The failed read is told once; later reads still show their prompts, with no value.
+        // The failed read is told once; later reads still show their prompts, with no value, and
+        // the passes go on, the mean as it was.
         EventRun{"FailedReadThenPrompts",
                  "20\n3\n4\nx\n",
                  {"read int16 20", "prompt n=", "read single 40400000 3",
-                  "prompt a=", "read single 40800000 4", "prompt a=", "failed",
-                  "prompt a=", "write [Ma=] single 40800000 4"}},
+                  "prompt a=", "read single 40800000 4", "fact running_mean p=4",
+                  "prompt a=", "failed", "fact running_mean p=4",
+                  "prompt a=", "fact running_mean p=4", "write [Ma=] single 40800000 4"}},
         // Two numbers on one row: the second prompt starts after the first read.
         EventRun{"PromptsOnOneRow",
                  "9 3 4\n",
@@ -188,8 +244,69 @@ INSTANTIATE_TEST_SUITE_P(
         // The end of the input at the first read of the exercise.
         EventRun{"EndOfInput",
                  "11\n",
-                 {"read int16 11", "prompt n=", "failed", "write [E=] single 3f800000 1"}}),
+                 {"read int16 11", "prompt n=", "failed", "fact series_pass i=1 E=1",
+                  "write [E=] single 3f800000 1"}}),
     [](const ::testing::TestParamInfo<EventRun>& run) { return std::string(run.param.name); });
+
+// The facts of a series sum, for many bounds: the passes one by one and the stretches taken at
+// once follow each other from the first pass to the last, each starting with the sum the one
+// before left, and the last sum is the one written. A stretch's sum grows by the same number of
+// units in the last place at each of its passes, so that a figure draws each pass of it exactly.
+class FactsOnly : public ConsoleObserver {
+ public:
+  void on_event(const ConsoleEvent& e) override {
+    if (e.kind == EventKind::number_written) written.push_back(e.bits);
+  }
+  void on_fact(const Fact& f) override { facts.push_back(f); }
+  std::vector<Fact> facts;
+  std::vector<std::uint32_t> written;
+};
+
+TEST(SeriesFacts, ChainFromTheFirstPassToTheAnswer) {
+  std::vector<int> bounds;
+  for (int n = 1; n <= 300; ++n)
+    bounds.push_back(n);
+  for (int n = 400; n < 20000000; n += n / 3)
+    bounds.push_back(n);
+  bounds.push_back(16777215);
+  for (const int choice : {11, 13}) {
+    for (const int n : bounds) {
+      const std::string input = std::to_string(choice) + "\n" + std::to_string(n) + "\n";
+      StringInput in(input);
+      StringOutput out;
+      RecordingBox box;
+      Console con(in, out, box);
+      FactsOnly told;
+      con.set_observer(&told);
+      run_session(con);
+      SCOPED_TRACE(input);
+      ASSERT_FALSE(told.facts.empty());
+      ASSERT_EQ(told.written.size(), 1U);
+      std::int64_t next = 1;
+      std::uint32_t sum = 0;  // the bits of E, from 0
+      for (const Fact& f : told.facts) {
+        if (f.kind == FactKind::series_pass) {
+          ASSERT_EQ(Single::from_bits(f.values[0].bits), Single(static_cast<std::int32_t>(next)));
+          next += 1;
+          sum = f.values[1].bits;
+        } else {
+          ASSERT_EQ(f.kind, FactKind::series_stretch);
+          ASSERT_EQ(Single::from_bits(f.values[0].bits), Single(static_cast<std::int32_t>(next)));
+          const std::int32_t passes = f.values[1].value;
+          ASSERT_GE(passes, 2);
+          ASSERT_EQ(f.values[2].bits, sum);
+          const std::uint32_t after = f.values[3].bits;
+          ASSERT_EQ((after - sum) % static_cast<std::uint32_t>(passes), 0U);
+          ASSERT_EQ(after >> 23, sum >> 23);  // within the binade of the sum before
+          next += passes;
+          sum = after;
+        }
+      }
+      EXPECT_LE(next - 1, n);
+      EXPECT_EQ(told.written[0], sum);
+    }
+  }
+}
 
 // What the console keeps for an observer begins with it and ends with it: a prompt holds only
 // what was written since the observer was set, and once it is taken away nothing is told and no

@@ -13,6 +13,7 @@
 #include "console/cp437.h"
 #include "console/step_list.h"
 #include "menu/menu.h"
+#include "web/contract.h"
 #include "web/screen.h"
 #include "web/window.h"
 
@@ -21,8 +22,6 @@ namespace {
 // The page's side, in web/page/program.js: `Module.exercitiiPage`.
 EM_JS(int, page_title, (char* buffer, int capacity),
       { return stringToUTF8(Module.exercitiiPage.title, buffer, capacity); });
-EM_JS(void, page_set_contract, (const char* json),
-      { Module.exercitiiPage.setContract(UTF8ToString(json)); });
 EM_JS(int, page_take_keys, (std::int32_t * keys, int capacity),
       { return Module.exercitiiPage.takeKeys(HEAP32, keys >> 2, capacity); });
 EM_ASYNC_JS(int, page_wait_for_keys, (), { return await Module.exercitiiPage.waitForKeys(); });
@@ -50,96 +49,31 @@ EM_JS(void, page_event,
           before : UTF8ToString(before, before_size)
         });
       });
+// A fact: the kind of its event, its own kind, and for each value its type and its value or bits
+// (three numbers from `numbers`), with the values as the console writes them, one to a line, for
+// the kinds that have them (an empty `texts` otherwise).
+EM_JS(void, page_fact,
+      (int kind, int fact, const std::int32_t* numbers, int count, const char* texts,
+       int texts_size),
+      {
+        const words = texts_size > 0 ? UTF8ToString(texts, texts_size).split('\n') : null;
+        const values = [];
+        for (let k = 0; k < count; k += 1) {
+          const at = (numbers >> 2) + 3 * k;
+          const v = {type : HEAP32[at], value : HEAP32[at + 1], bits : HEAP32[at + 2] >>> 0};
+          if (words) v.text = words[k];
+          values.push(v);
+        }
+        Module.exercitiiPage.event({kind : kind, fact : fact, values : values});
+      });
 EM_JS(void, page_steps, (const char* json), { Module.exercitiiPage.steps(UTF8ToString(json)); });
 EM_JS(void, page_ending_by_trap, (int ending), { Module.exercitiiPage.endingByTrap(ending); });
 EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
             { await Module.exercitiiPage.showBox(UTF8ToString(title), UTF8ToString(text)); });
 
+using exercitii::web::json_string;
 using exercitii::web::Key;
 using exercitii::web::Window;
-
-// `text` as a JSON string, quoted.
-std::string json_string(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (byte < 0x20) {
-      constexpr std::string_view kHex = "0123456789abcdef";
-      quoted += "\\u00";
-      quoted += kHex[byte >> 4U];
-      quoted += kHex[byte & 0xFU];
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + '"';
-}
-
-// The names of an enum's values, in their order, as a JSON list.
-template <std::size_t N>
-std::string json_names(const std::array<std::string_view, N>& names) {
-  std::string list = "[";
-  for (const std::string_view name : names) {
-    if (list.size() > 1) list += ',';
-    list += json_string(name);
-  }
-  return list + "]";
-}
-
-// The kinds of steps, each with its name, its category and its text, in the order of their
-// values.
-std::string json_step_kinds() {
-  std::string list = "[";
-  for (const exercitii::StepKindRow& row : exercitii::kStepKinds) {
-    if (list.size() > 1) list += ',';
-    list += "{\"name\":" + json_string(row.name) + ",\"category\":" +
-            json_string(exercitii::kStepCategoryNames[static_cast<std::size_t>(row.category)]) +
-            ",\"text\":" + json_string(row.text) + "}";
-  }
-  return list + "]";
-}
-
-// What the page and the program share, as JSON: the code of each key that is not a character, by
-// its name; the names of the endings, with the exit status of each that has one and the message
-// of each that the terminal writes; the names of the event kinds, the number types and the
-// faults, each list in the order of its enum's values, which are the numbers that the program
-// hands over; and the heading of the steps of a solution with the kinds of steps and their texts.
-// Every list is the program's own (console/events.h, console/step_kinds.h, menu/menu.h,
-// web/window.h).
-std::string contract() {
-  std::string keys;
-  for (const Key::Row& row : Key::kKinds) {
-    if (row.kind == Key::Kind::character) continue;
-    if (!keys.empty()) keys += ',';
-    keys += json_string(row.name) + ":" + std::to_string(row.code);
-  }
-  std::string endings;
-  std::string statuses;
-  std::string messages;
-  for (const exercitii::EndingRow& row : exercitii::kEndings) {
-    if (!endings.empty()) endings += ',';
-    endings += json_string(row.name);
-    if (row.status != exercitii::kNoStatus) {
-      if (!statuses.empty()) statuses += ',';
-      statuses += json_string(row.name) + ":" + std::to_string(row.status);
-    }
-    if (!row.message.empty()) {
-      if (!messages.empty()) messages += ',';
-      messages += json_string(row.name) + ":" + json_string(row.message);
-    }
-  }
-  return "{\"keys\":{" + keys + "},\"endings\":[" + endings + "],\"exit_statuses\":{" + statuses +
-         "},\"ending_messages\":{" + messages +
-         "},\"event_kinds\":" + json_names(exercitii::kEventKindNames) +
-         ",\"number_types\":" + json_names(exercitii::kNumberTypeNames) +
-         ",\"faults\":" + json_names(exercitii::kFaultEventNames) +
-         ",\"steps_title\":" + json_string(exercitii::kStepsTitle) +
-         ",\"step_categories\":" + json_names(exercitii::kStepCategoryNames) +
-         ",\"step_kinds\":" + json_step_kinds() + "}";
-}
 
 // A step as the page lays it out: its number, its kind and its parts, text and values in turn.
 std::string json_step(const exercitii::Step& step) {
@@ -293,6 +227,23 @@ class PageEvents : public exercitii::ConsoleObserver {
   }
   void on_step(exercitii::Step&& step) override { steps_.add(std::move(step)); }
   void on_steps_lost() noexcept override { steps_.lose_the_rest(); }
+  void on_fact(const exercitii::Fact& f) override {
+    std::array<std::int32_t, 3 * exercitii::kMostFactValues> numbers{};
+    const bool with_texts = row_of(f.kind).texts == exercitii::FactTexts::with_texts;
+    std::string texts;
+    for (std::size_t k = 0; k < f.count; ++k) {
+      const exercitii::FactValue& v = f.values[k];
+      numbers[3 * k] = static_cast<std::int32_t>(v.type);
+      numbers[3 * k + 1] = v.value;
+      numbers[3 * k + 2] = static_cast<std::int32_t>(v.bits);
+      if (!with_texts) continue;
+      if (k > 0) texts += '\n';
+      texts += exercitii::text_of(v);
+    }
+    page_fact(static_cast<int>(exercitii::EventKind::fact), static_cast<int>(f.kind),
+              numbers.data(), static_cast<int>(f.count), texts.data(),
+              static_cast<int>(texts.size()));
+  }
 
   // Hands the page the steps kept, as JSON: [number, kind, [parts]] for each, its text and its
   // values in turn (exercitii::step_parts); the number 0 for a step that stands for those left
@@ -345,7 +296,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void exercitii_ring_bell() {
 // has been told which ending it is.
 extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   using namespace exercitii;
-  page_set_contract(contract().c_str());
   std::array<char, 4096> title{};
   page_title(title.data(), static_cast<int>(title.size()));
   PageWindow window(title.data());

@@ -137,7 +137,7 @@ const rows = (page) =>
     `[...document.querySelectorAll('.console-window:not([hidden]) .console-row')]
        .map((r) => r.textContent.replace(/ +$/, ''))`,
   );
-const history = (page) => page.value('ExercitiiPage.history.slice()');
+const history = (page) => page.value('ExercitiiPage.outcomes.slice()');
 
 let failures = 0;
 function check(what, got, want) {
@@ -189,7 +189,7 @@ async function main() {
     '',
   ]);
   await click(page, 'OK');
-  await page.until('ExercitiiPage.history.length > 0', 'end of the run after OK');
+  await page.until('ExercitiiPage.outcomes.length > 0', 'end of the run after OK');
   check('the ending of choice 16', await history(page), [
     { run: 1, ending: 'real_fault', status: 3 },
   ]);

@@ -66,6 +66,7 @@ void first_degree_equation(Console& con) {
   con.step<StepKind::first_degree_root>(a, minus_b, factor(a), exactly(root));
   con.explain([&] { tell_store(con, "x", -Exact(b) / Exact(a), root); });
   const Single x = store(root);
+  con.fact<FactKind::root>(x);
   con.write("x=");
   con.write(x);
 }

@@ -22,6 +22,7 @@ void quadratic_equation(Console& con) {
       con.step<StepKind::quadratic_linear_root>(b, minus_c, factor(b), exactly(root));
       con.explain([&] { tell_store(con, "x", -Exact(c) / Exact(b), root); });
       const Single x = store(root);
+      con.fact<FactKind::root>(x);
       con.write("x=");
       con.write(x);
     } else if (c == 0) {
@@ -52,6 +53,7 @@ void quadratic_equation(Console& con) {
     con.explain([&] { tell_store(con, "x1", -Exact(b) / (Exact(2) * Exact(a)), root); });
     const Single x2 = store(root);
     const Single x1 = x2;
+    con.fact<FactKind::double_root>(x1);
     // No "=" stands between "x1=x2" and the root: a double root -1 is written x1=x2-1.
     con.write("x1=x2");
     con.write(x1);
@@ -70,6 +72,7 @@ void quadratic_equation(Console& con) {
     con.step<StepKind::quadratic_x2>(minus_b, exactly(root_again), factor(twice_a), larger);
     con.explain([&] { tell_overflow(con, "x2", larger); });
     const Single x2 = store(larger);
+    con.fact<FactKind::two_roots>(x1, x2);
     // Nothing separates the value of x1 from "x2=": x1=1x2=2.
     con.write("x1=");
     con.write(x1);

@@ -80,12 +80,14 @@ void reciprocal_squares_sum(Console& con) {
   do {
     const SteadyPasses skip = steady_passes(E, i, n, [](int t) { return Ext(1) / (Ext(t) * t); });
     if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E);
+    if (skip.passes > 0) con.fact<FactKind::series_stretch>(i, Int32(skip.passes), E, skip.E);
     E = skip.E;
     i = store(i + skip.passes);
     last_E = E;
     const Ext term = Ext(1) / (i * i);
     E = store(term + E);
     con.step<StepKind::reciprocal_squares_pass>(i, exactly(term), E);
+    con.fact<FactKind::series_pass>(i, E);
     last_i = i;
     i = store(i + 1);
   } while (i <= n && i != last_i && E != last_E);
@@ -114,6 +116,7 @@ void fraction_series_sum(Console& con) {
     const SteadyPasses skip =
         steady_passes(E, i, n, [](int t) { return Ext(t) / (Ext(t + 1) * (t + 2)); });
     if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E);
+    if (skip.passes > 0) con.fact<FactKind::series_stretch>(i, Int32(skip.passes), E, skip.E);
     E = skip.E;
     i = store(i + skip.passes);
     k = store(k + skip.passes);
@@ -126,6 +129,7 @@ void fraction_series_sum(Console& con) {
     const Ext term = j / (a * k);
     E = store(term + E);
     con.step<StepKind::fraction_series_pass>(j, a, k, exactly(term), E);
+    con.fact<FactKind::series_pass>(j, E);
     j = store(j + 1);
   } while (i <= n && i != last_i && E != last_E);
   if (con.observed()) {

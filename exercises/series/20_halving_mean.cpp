@@ -70,6 +70,7 @@ void tell_mean(Console& con, const ExactSum& sum, Single p) {
   ExactSum read;
   const bool observed = con.observed();
   if (observed) read.add(a1);
+  con.fact<FactKind::running_mean>(p);
   Single last;
   do {
     ask(con, "a=", a);
@@ -83,6 +84,7 @@ void tell_mean(Console& con, const ExactSum& sum, Single p) {
     } else {
       con.step<StepKind::halving_mean_skip>(a, p);
     }
+    con.fact<FactKind::running_mean>(p);
   } while (i <= n && i != last);
   if (i != last) {
     con.step<StepKind::loop_done>(i, n);

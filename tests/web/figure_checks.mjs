@@ -1,6 +1,6 @@
 // What a figure in the panel beside the window holds, as the page's tests read it: the panel
-// drawn, the figure's elements by class, and the dialogues typed for each figure with what their
-// figure must hold.
+// drawn, the figure's elements by class, the dialogues typed for each figure with what their
+// figure must hold, and what a figure says the program answered.
 import assert from 'node:assert/strict';
 
 // The panel is drawn at a frame after the events that change it.
@@ -137,7 +137,10 @@ export const dialogues = [
     name: 'choice 13, a bound of millions',
     keys: '13\n16777215\n',
     figure: 'series',
-    text: { note: ['figura arată primii 200000 de termeni'], 'final-e-label': ['E=13.40369'] },
+    text: {
+      note: ['primii 2097150 de termeni: de aici E nu se mai schimbă'],
+      'final-e-label': ['E=13.40369'],
+    },
   },
   {
     name: 'choice 20, running mean',
@@ -166,9 +169,57 @@ export const dialogues = [
   { name: 'choice 2 has no figure', keys: '2\n5\n', figure: null },
 ];
 
-export const CLASSES = [
-  ...new Set(dialogues.flatMap((d) => Object.keys({ ...d.count, ...d.text, ...d.value }))),
+// The classes of the labels and marks that say what the program answered.
+const ANSWERS = [
+  'root-label',
+  'area',
+  'length',
+  'final-e-label',
+  'final-mean',
+  'point-label',
+  'lattice-point',
+  'bar-after',
 ];
+
+export const CLASSES = [
+  ...new Set([
+    ...ANSWERS,
+    ...dialogues.flatMap((d) => Object.keys({ ...d.count, ...d.text, ...d.value })),
+  ]),
+];
+
+// What a figure says that the program wrote after its last read, from the texts of its labels and
+// the values of its marks, as the program writes them; null for a figure that labels no answer
+// (the roots that the figure works out, the sides of a triangle, a verdict in words). `state` is
+// {figure, count, text, value} by class, as figureState gives it.
+export function claimedAnswer(state) {
+  const text = (c) => state.text[c] || [];
+  switch (state.figure) {
+    case 'parabola':
+    case 'line': {
+      const roots = text('root-label');
+      if (!roots.length || roots.some((r) => r.includes('≈'))) return null;
+      // A double root is written x1=x2 and the root, with no "=" between them.
+      return roots.map((r) => r.replace(/^x1=x2=/, 'x1=x2')).join('');
+    }
+    case 'circle':
+      return text('area').length ? `${text('area')[0]}\n${text('length')[0]}` : null;
+    case 'series':
+      return text('final-e-label')[0] ?? null;
+    case 'mean':
+      return text('final-mean')[0] ?? null;
+    case 'lattice': {
+      // Each pair on a row of its own, as i=3 j=4; only while every point has its label.
+      const pairs = text('point-label');
+      if (pairs.length !== state.count['lattice-point']) return null;
+      return pairs.map((p) => p.replace(/^\((.*), (.*)\)$/, 'i=$1 j=$2\n')).join('');
+    }
+    case 'bars':
+      return (state.value['bar-after'] || []).map((v) => `${v} `).join('');
+    default:
+      return null;
+  }
+}
 
 export function expectFigure(state, d) {
   if (d.figure === null) {

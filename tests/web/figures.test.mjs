@@ -1,18 +1,17 @@
 // The figure panel beside the console window, in the system's Chromium: for each dialogue typed
-// into the window, the figure drawn beside it holds the expected elements and labels; a fault is
-// marked on the figure while its error box is shown, and a failed read is marked too.
+// into the window, the figure drawn beside it holds the expected elements and labels, and the
+// page hands its figures the events that the program gives natively; a fault is marked on the
+// figure while its error box is shown, and a failed read is marked too.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 
 import { drawn, figureState } from './figure_checks.mjs';
 import { outputDir, settle, sharedBrowser, typeText } from './harness.mjs';
 import { chromiumScenarios } from './engines.mjs';
+import { extremes, lines, programRun } from './program_events.mjs';
 import { figureScenarios, register } from './scenarios.mjs';
-
-const require = createRequire(import.meta.url);
 
 const shared = sharedBrowser();
 const withPage = shared.withPage;
@@ -81,6 +80,24 @@ describe('faults are marked on the figure', () => {
 });
 
 describe('the panel', () => {
+  test('hands its figures the events and facts that the program gives', async () => {
+    const inputs = [
+      lines(6, 1, -3, 2),
+      lines(13, 16777215),
+      lines(19, 25),
+      lines(20, 4, 3, 'x'),
+      lines(22, 3, 5, -3, 8),
+    ];
+    for (const input of inputs) {
+      await withPage(async (page) => {
+        await typeText(page, input);
+        await drawn(page);
+        const given = await page.evaluate(() => ExercitiiFigurePanel.events);
+        assert.deepEqual(given, programRun(input).events, JSON.stringify(input));
+      });
+    }
+  });
+
   test('the figure grows with the run and starts afresh with the next one', async () => {
     await withPage(async (page) => {
       await typeText(page, '22\n2\n7\n');
@@ -138,7 +155,12 @@ describe('the panel', () => {
 // letters that the box of a line of text keeps.
 describe('labels', () => {
   test('no label is cut or drawn over another, on the figures at their extremes', async () => {
-    const { extremes } = require('./figure_events.cjs');
+    const cases = Object.fromEntries(
+      Object.entries(extremes).map(([name, input]) => {
+        const { contract, events } = programRun(input);
+        return [name, { contract, events }];
+      }),
+    );
     await withPage(async (page) => {
       const found = await page.evaluate((cases) => {
         const figures = ExercitiiFigures;
@@ -146,8 +168,8 @@ describe('labels', () => {
         holder.style.width = '400px';
         document.body.append(holder);
         const problems = {};
-        for (const [name, events] of Object.entries(cases)) {
-          figures.render(holder, events);
+        for (const [name, { contract, events }] of Object.entries(cases)) {
+          figures.render(holder, contract, events);
           const svg = holder.querySelector('svg');
           const [, , width, height] = svg.getAttribute('viewBox').split(' ').map(Number);
           const texts = [...svg.querySelectorAll('text')].map((t) => {
@@ -189,20 +211,25 @@ describe('labels', () => {
         }
         holder.remove();
         return problems;
-      }, extremes);
+      }, cases);
       assert.deepEqual(found, {});
     });
   });
 
-  test('the last tick of choice 13 with 16777215 is whole', async () => {
+  // The program makes 2097150 passes there, most of them taken at once: the axis reaches them,
+  // each tick a whole number of terms.
+  test('the ticks of choice 13 with 16777215 are whole and reach its last pass', async () => {
     await withPage(async (page) => {
       await typeText(page, '13\n16777215\n');
       await drawn(page);
-      const last = await page.evaluate(() => {
-        const ticks = [...document.querySelectorAll('#side-panel .tick-label')];
-        return ticks.map((t) => t.textContent).filter((t) => t.length === 6);
-      });
-      assert.ok(last.includes('200000'), JSON.stringify(last));
+      const ticks = await page.evaluate(() =>
+        [...document.querySelectorAll('#side-panel .tick-label')].map((t) => t.textContent),
+      );
+      assert.ok(ticks.includes('2e+6'), JSON.stringify(ticks));
+      assert.ok(
+        ticks.every((t) => Number.isInteger(Number(t))),
+        JSON.stringify(ticks),
+      );
     });
   });
 });

@@ -19,6 +19,7 @@ import {
   sharedBrowser,
 } from './harness.mjs';
 import { chromiumScenarios } from './engines.mjs';
+import { programRun } from './program_events.mjs';
 import { pageScenarios, register } from './scenarios.mjs';
 
 const title = decodeURIComponent(new URL(`file://${pagePath}`).pathname);
@@ -31,7 +32,7 @@ const withPage = shared.withPage;
 register(pageScenarios, chromiumScenarios(shared));
 
 // What the page says about the runs so far.
-const history = (page) => page.evaluate(() => ExercitiiPage.history.slice());
+const history = (page) => page.evaluate(() => ExercitiiPage.outcomes.slice());
 const windowCount = (page) => page.locator('.console-window').count();
 
 describe('served page', () => {
@@ -217,12 +218,36 @@ describe('the values shared with the program', () => {
         'read_failed',
         'number_written',
         'fault',
+        'fact',
       ]);
+      assert.deepEqual(
+        contract.fact_kinds.find((f) => f.name === 'two_roots'),
+        { name: 'two_roots', values: ['x1', 'x2'] },
+      );
       assert.deepEqual(Object.keys(contract.keys).sort(), ['backspace', 'end_of_input', 'enter']);
+      // The menu's choices by number, each named, the hidden one without a line; the prompt after
+      // the menu; the console's grid.
+      assert.deepEqual(
+        contract.choices.map((c) => c.number),
+        Array.from({ length: 25 }, (_, k) => k + 1),
+      );
+      assert.equal(new Set(contract.choices.map((c) => c.name)).size, 25);
+      assert.deepEqual(contract.choices[5], {
+        number: 6,
+        name: 'quadratic_equation',
+        line: 'Pt alta varianta a lui 4(6)',
+      });
+      assert.equal(contract.choices[24].line, '');
+      assert.equal(contract.choice_prompt, 'Ce doriti?=');
+      assert.deepEqual(contract.grid, { columns: 80, rows: 25 });
+      // The build put into the page the contract that the program writes.
+      assert.deepEqual(contract, programRun('').contract);
       const errors = await page.evaluate(() =>
         [
-          () => ExercitiiPage.current.named({ kind: 5, type: 0, fault: 0 }),
+          () => ExercitiiPage.current.named({ kind: 6, type: 0, fault: 0 }),
           () => ExercitiiPage.current.named({ kind: 0, type: 3, fault: 0 }),
+          () => ExercitiiPage.current.named({ kind: 5, fact: 6, values: [] }),
+          () => ExercitiiPage.current.named({ kind: 5, fact: 0, values: [] }),
           () => ExercitiiPage.current.code('escape'),
         ].map((f) => {
           try {
@@ -234,8 +259,10 @@ describe('the values shared with the program', () => {
         }),
       );
       assert.deepEqual(errors, [
-        'the program gave the event kind 5, which the page does not know',
+        'the program gave the event kind 6, which the page does not know',
         'the program gave the number type 3, which the page does not know',
+        'the program gave the fact kind 6, which the page does not know',
+        'the program gave the fact two_roots 0 values',
         'the program has no key "escape"',
       ]);
     });
@@ -342,7 +369,7 @@ describe('the program in the page', () => {
     const { context, page, errors } = await pageWithout(['DecompressionStream']);
     try {
       await page.goto(pageUrl);
-      await page.waitForFunction(() => ExercitiiPage.history.length > 0);
+      await page.waitForFunction(() => ExercitiiPage.outcomes.length > 0);
       assert.deepEqual(await history(page), [{ run: 1, ending: 'stopped', status: null }]);
       assert.equal(await windowCount(page), 0);
       assert.equal(

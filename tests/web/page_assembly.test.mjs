@@ -1,7 +1,7 @@
 // How the page is put together (web/tools/assemble.mjs), without a browser: a small shell with
 // every kind of part, assembled by esbuild into one file whose scripts run in order with their
-// imports, whose WebAssembly inflates back to its bytes, whose notices stand in one comment, and
-// whose depfile names every file read; the same bytes from a second assembly; a broken part
+// imports, whose WebAssembly inflates back to its bytes, whose contract is what the program
+// wrote, whose notices stand in one comment, and whose depfile names every file read; the same bytes from a second assembly; a broken part
 // fails the build. Then the built page itself carries the licence notices.
 import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -25,6 +25,7 @@ const SHELL = `<!doctype html>
 @style look.css
 </style>
 <script type="application/octet-stream" id="program-wasm">@wasm</script>
+<script type="application/json" id="program-contract">@contract</script>
 <script>
 @bundle first.js
 </script>
@@ -54,6 +55,10 @@ const PARTS = {
 const PROGRAM =
   'var createProgram = (() => {\n  var aLongLocalName = "the program";\n  return () => aLongLocalName;\n})();\n';
 const NOTICES = 'Part one: MIT License.\nPart two: Apache-2.0 WITH LLVM-exception.\n';
+// The program that writes the contract, and what it writes: JSON spread over lines, with a "<"
+// that could end the element that holds it.
+const CONTRACT_PROGRAM =
+  "process.stdout.write(JSON.stringify({ grid: { rows: 25 }, line: '</script>' }, null, 2));\n";
 const WASM = Buffer.concat([Buffer.from('\0asm\x01\0\0\0'), Buffer.alloc(20000, 'ab')]);
 
 let work;
@@ -68,6 +73,7 @@ function fixture(name, changed = {}) {
   }
   fs.writeFileSync(path.join(dir, 'program.js'), PROGRAM);
   fs.writeFileSync(path.join(dir, 'program.wasm'), WASM);
+  fs.writeFileSync(path.join(dir, 'contract.js'), changed.contract ?? CONTRACT_PROGRAM);
   fs.writeFileSync(path.join(dir, 'notices.txt'), changed.notices ?? NOTICES);
   return dir;
 }
@@ -85,6 +91,7 @@ function assembled(dir) {
       path.join(dir, 'page', 'shell.html'),
       path.join(dir, 'program.js'),
       path.join(dir, 'program.wasm'),
+      path.join(dir, 'contract.js'),
       path.join(dir, 'notices.txt'),
       page,
       depfile,
@@ -143,6 +150,14 @@ describe('the assembly of the page', { skip: !esbuild && 'esbuild is not install
     assert.deepEqual(zlib.inflateSync(Buffer.from(text, 'base64')), WASM);
   });
 
+  test('the contract is what the program wrote, on one line and with no "<"', () => {
+    const text = /<script type="application\/json" id="program-contract">([^<]*)</.exec(
+      made.page,
+    )[1];
+    assert.equal(text, '{"grid":{"rows":25},"line":"\\u003c/script>"}');
+    assert.deepEqual(JSON.parse(text), { grid: { rows: 25 }, line: '</script>' });
+  });
+
   test('the notices stand whole in one comment, after the character set', () => {
     assert.ok(
       made.page.startsWith(`<!doctype html>\n<meta charset="utf-8">\n<!--\n${NOTICES}-->\n`),
@@ -156,7 +171,7 @@ describe('the assembly of the page', { skip: !esbuild && 'esbuild is not install
     const expected = [
       assemble,
       ...Object.keys(PARTS).map((f) => path.join(dir, 'page', f)),
-      ...['program.js', 'program.wasm', 'notices.txt'].map((f) => path.join(dir, f)),
+      ...['program.js', 'program.wasm', 'contract.js', 'notices.txt'].map((f) => path.join(dir, f)),
     ];
     assert.deepEqual(files.sort(), expected.sort());
   });
@@ -173,6 +188,8 @@ describe('the assembly of the page', { skip: !esbuild && 'esbuild is not install
       ['a part that is not there', { 'shell.html': '@style gone.css\n' }, /gone\.css/],
       ['a module that is not there', { 'main.js': "import './gone.js';\n" }, /gone\.js/],
       ['a module that does not parse', { 'parts/later.js': 'export const = 1;\n' }, /later\.js/],
+      ['a contract that is not JSON', { contract: "process.stdout.write('{');\n" }, /JSON/],
+      ['a contract program that fails', { contract: 'process.exit(3);\n' }, /contract\.js/],
     ];
     for (const [name, changed, message] of cases) {
       const result = assembled(fixture(name.replaceAll(' ', '-'), changed));

@@ -19,17 +19,19 @@ import {
 } from './harness.mjs';
 import {
   CLASSES,
+  claimedAnswer,
   dialogues as figureDialogues,
   drawn,
   expectFigure,
   figureState,
 } from './figure_checks.mjs';
+import { programRun } from './program_events.mjs';
 
 const title = decodeURIComponent(new URL(`file://${pagePath}`).pathname);
 const fileName = path.basename(pagePath);
 
 // What the page says about the runs so far.
-const history = (page) => page.evaluate(() => ExercitiiPage.history.slice());
+const history = (page) => page.evaluate(() => ExercitiiPage.outcomes.slice());
 const windowCount = (page) =>
   page.evaluate(() => document.querySelectorAll('.console-window').length);
 const textOf = (page, selector) =>
@@ -362,7 +364,8 @@ export const pageScenarios = [
   },
 ];
 
-// The group of figures.test.mjs.
+// The group of figures.test.mjs: each figure holds what it must, and what it says the program
+// answered is what the program wrote.
 export const figureScenarios = [
   {
     name: 'figures of whole dialogues',
@@ -372,7 +375,10 @@ export const figureScenarios = [
         await withPage(async (page) => {
           await typeText(page, d.keys);
           await drawn(page);
-          expectFigure(await figureState(page, CLASSES), d);
+          const state = await figureState(page, CLASSES);
+          expectFigure(state, d);
+          const claimed = state && claimedAnswer(state);
+          if (claimed !== null) assert.equal(claimed, programRun(d.keys).answer, 'the answer');
         });
       },
     })),

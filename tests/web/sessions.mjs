@@ -171,7 +171,7 @@ export async function runInPage(page, s) {
     await settle();
     const out = window.runOutputs.get(run.number) || [];
     window.runOutputs.delete(run.number);
-    const end = ExercitiiPage.history.at(-1);
+    const end = ExercitiiPage.outcomes.at(-1);
     return {
       out,
       boxes,
@@ -190,7 +190,7 @@ export async function freshRun(page) {
   await page.evaluate(() => {
     if (!window.runOutputs) {
       window.runOutputs = new Map();
-      document.addEventListener('exercitii:output', (e) => {
+      document.addEventListener(ExercitiiNames.EVENTS.output, (e) => {
         const kept = window.runOutputs.get(e.detail.run) || [];
         for (const b of e.detail.bytes) kept.push(b);
         window.runOutputs.set(e.detail.run, kept);

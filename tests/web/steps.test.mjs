@@ -62,7 +62,7 @@ async function runInPage(page, input) {
   await page.evaluate(() => {
     if (!window.outputOf) {
       window.outputOf = new Map();
-      document.addEventListener('exercitii:output', (e) => {
+      document.addEventListener(ExercitiiNames.EVENTS.output, (e) => {
         if (!window.outputOf.has(e.detail.run)) window.outputOf.set(e.detail.run, []);
         window.outputOf.get(e.detail.run).push(...e.detail.bytes);
       });

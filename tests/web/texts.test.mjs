@@ -12,9 +12,8 @@ import { fileURLToPath } from 'node:url';
 
 import TEXTS from '../../web/page/texts.js';
 import * as Figures from '../../web/page/figures/index.js';
-import FigureEvents from './figure_events.cjs';
+import { extremes, programRun } from './program_events.mjs';
 
-const { extremes } = FigureEvents;
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const pageDir = path.join(root, 'web', 'page');
 
@@ -57,10 +56,13 @@ function shellTexts() {
     .split(/\n/);
 }
 
+// The texts of the figures at their extremes, drawn from the program's own runs
+// (program_events.mjs).
 function figureTexts() {
   const out = [];
-  for (const events of Object.values(extremes)) {
-    const tree = Figures.draw(events);
+  for (const input of Object.values(extremes)) {
+    const { contract, events } = programRun(input);
+    const tree = Figures.draw(contract, events);
     if (!tree) continue;
     (function walk(node) {
       if (typeof node === 'string') return;

@@ -1,13 +1,12 @@
-// The names of the program's values that the page's scripts use. The program hands the page its
-// contract at the start of each run (web/page.cpp): each list of names, such as the event kinds,
-// as its own enums name them. A script declares here the names it uses of a list, and uses them
+// The names of the program's values that the page's scripts use. The program's contract with the
+// page (web/contract.h, put into the page by its build: page_contract.js) holds each list of
+// names, such as the event kinds, as its own enums name them. A script declares here the names it uses of a list, and uses them
 // through what `names` gives back instead of spelling them again; `check` then finds each name
 // declared by any script in the program's list, so that a name that the program does not have
 // (misspelt, or renamed in the program) stops the page at once instead of matching nothing.
 
 // The names declared so far, for each list of the contract, and the contract last checked: a
-// script that the page loads later, once a run has begun, has its names checked as it declares
-// them.
+// script that the page loads after the check has its names checked as it declares them.
 const declared = new Map();
 let checked = null;
 
@@ -31,9 +30,13 @@ function names(list, ...wanted) {
 }
 
 // The names of one of the contract's lists: a list of names or of rows with a name each, or an
-// object keyed by them.
+// object keyed by them; "list.row" names the values of the row `row` of `list`, such as those of
+// a kind of fact ("fact_kinds.two_roots").
 function namesIn(contract, list) {
-  const given = contract[list];
+  const [top, row] = list.split('.');
+  let given = contract[top];
+  if (given !== undefined && row !== undefined)
+    given = Array.isArray(given) ? given.find((r) => r.name === row)?.values : undefined;
   if (given === undefined) throw new Error(`the program's contract has no list "${list}"`);
   if (!Array.isArray(given)) return Object.keys(given);
   return given.map((entry) => (typeof entry === 'string' ? entry : entry.name));

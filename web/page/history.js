@@ -5,18 +5,19 @@
 // of the page, and holds at most MAX_RUNS runs, the oldest dropped first; "Salvează" downloads it
 // as a text file and "Șterge istoricul" empties it.
 //
-// A run is kept from the row of the menu's prompt ("Ce doriti?=") on: the menu lines above it are
-// the same in every run. A run whose prompt has scrolled away is kept whole, its 25 rows without
+// A run is kept from the row of the menu's prompt (the contract's `choice_prompt`) on: the menu
+// lines above it are the same in every run. A run whose prompt has scrolled away is kept whole, its 25 rows without
 // the empty ones at the end.
 import TEXTS from './texts.js';
 import { fragmentOf } from './answers.js';
 import ExercitiiSteps from './steps.js';
+import CONTRACT from './page_contract.js';
+import { EVENTS } from './names.js';
 
 // 50 runs of at most 25 rows of 80 columns each, and their answers, are well within the few
 // megabytes of local storage that a browser gives a page.
 const MAX_RUNS = 50;
 const STORAGE_KEY = 'exercitii.istoric';
-const MENU_PROMPT = 'Ce doriti?=';
 
 export default (() => {
   const section = document.getElementById('history');
@@ -71,7 +72,7 @@ export default (() => {
   function keptRows(rows) {
     let first = 0;
     for (let r = rows.length - 1; r >= 0; r -= 1) {
-      if (rows[r].startsWith(MENU_PROMPT)) {
+      if (rows[r].startsWith(CONTRACT.choice_prompt)) {
         first = r;
         break;
       }
@@ -233,7 +234,7 @@ export default (() => {
     render();
   });
 
-  document.addEventListener('exercitii:run-over', (e) => add(e.detail));
+  document.addEventListener(EVENTS.runOver, (e) => add(e.detail));
   // Another page of the same folder, such as a second tab, changed the history.
   window.addEventListener('storage', (e) => {
     if (e.key !== STORAGE_KEY) return;
@@ -243,7 +244,7 @@ export default (() => {
 
   // The runs kept from before are drawn once the first window has appeared, not while the page
   // starts.
-  document.addEventListener('exercitii:window-shown', () => setTimeout(render, 0), { once: true });
+  document.addEventListener(EVENTS.windowShown, () => setTimeout(render, 0), { once: true });
 
   return {
     // For the page's tests: the runs kept, oldest first, and the text that "Salvează" saves.

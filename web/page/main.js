@@ -3,10 +3,11 @@
 // begun), with the answers of the link that opened the page where it carries some. The parts
 // that the page's tests use are on `window`: ExercitiiPage (the runs), ExercitiiBeep,
 // ExercitiiErrorBox, ExercitiiFigurePanel, ExercitiiSteps, ExercitiiHistory, and the modules
-// ExercitiiContract and ExercitiiFigures.
+// ExercitiiContract, ExercitiiFigures and ExercitiiNames.
 import { parseFragment } from './answers.js';
 import * as ExercitiiContract from './contract.js';
 import * as ExercitiiFigures from './figures/index.js';
+import * as ExercitiiNames from './names.js';
 import ExercitiiFigurePanel from './figure_panel.js';
 import ExercitiiSteps from './steps.js';
 import ExercitiiHistory from './history.js';
@@ -26,6 +27,7 @@ Object.assign(window, {
   ExercitiiHistory,
   ExercitiiContract,
   ExercitiiFigures,
+  ExercitiiNames,
 });
 Picker.connect((choice) => ExercitiiPage.choose(choice));
 // The key that ends the input, as this system names it.

@@ -1,40 +1,24 @@
 // The runs of the program. Each run is a fresh instance of the WebAssembly module (compiled once,
 // see program_wasm.js) with a fresh console window; when it has ended the page says how, and offers a new run.
 //
-// Other parts of the page can follow a run through events on `document`:
-//   'exercitii:run-start'      detail: { run }                 a run has begun
-//   'exercitii:output'         detail: { run, bytes }          the program wrote bytes (Uint8Array)
-//   'exercitii:console-events' detail: { run, events }         prompts, values read, numbers
-//                                                              written, a failed read, faults
-//   'exercitii:window-shown'   detail: { run }                 the run's window has appeared
-//   'exercitii:run-over'       detail: { run, ending, status,  the run is over: at its normal end,
-//                                rows, notice, answers }      its window still open, or after a
-//                                                              fault or a close; the rows of its
-//                                                              window as they were last shown,
-//                                                              the page's notice and the answers
-//                                                              that a link can carry (or null)
-//   'exercitii:steps'          detail: { run, contract, steps } the steps of the solution, once
-//                                                              the run has ended: [number, kind,
-//                                                              values] each (steps.js)
-//   'exercitii:run-end'        detail: { run, ending, status } the run has ended, its window closed
-// The output and the console events come in batches, in order: all that the run wrote and did
-// since the last batch, each time it is about to wait (for keys, or for the OK of a box) and when
-// it ends, so that a run that reads a hundred thousand numbers costs a few batches, not a
-// hundred thousand events. Those parts can also put a panel of their own in #side-panel,
-// beside the window.
+// Other parts of the page follow a run through the events of names.js, which this module sends.
+// Those parts can also put a panel of their own in #side-panel, beside the window.
 //
 // The values that the page and the program share (the codes of the keys, the endings, the kinds
-// of console events and their fields) are the program's: it hands them to the page at the start
-// of each run (`setContract`), named as its own enums name them, with the exit statuses of the
-// endings; a value that the page does not know, and a name that the page uses and the program
-// does not have (contract.js), is an error of the page, thrown rather than passed over.
+// of console events and their fields, the grid of the window) are the program's, in its contract
+// (page_contract.js), named as its own enums name them, with the exit statuses of the endings; a
+// value that the page does not know, and a name that the page uses and the program does not have
+// (contract.js), is an error of the page, thrown rather than passed over.
 /* global createExercitii */
 import { Answers } from './answers.js';
 import * as Contract from './contract.js';
+import { named, nameAt } from './console_events.js';
+import CONTRACT from './page_contract.js';
 import ConsoleWindow from './window.js';
 import ExercitiiErrorBox from './error_box.js';
 import ExercitiiBeep from './beep.js';
 import KeyQueue from './key_queue.js';
+import { EVENTS, PAGE_ENDINGS } from './names.js';
 import * as ProgramWasm from './program_wasm.js';
 import * as Speech from './speech.js';
 import TEXTS from './texts.js';
@@ -77,25 +61,13 @@ export default (() => {
   let current = null;
   let lastTrap = null;
   let runs = 0;
-  const history = [];
+  // How each run so far has ended: { run, ending, status }.
+  const outcomes = [];
 
-  // The name at `index` of one of the contract's lists, `what` saying which.
-  function named(list, index, what) {
-    const name = list[index];
-    if (name === undefined)
-      throw new Error(`the program gave ${what} ${index}, which the page does not know`);
-    return name;
-  }
-
-  // Checks the program's contract against what the page knows of it, and keeps it.
-  function contractOf(text) {
-    const contract = JSON.parse(text);
-    Contract.check(contract);
-    for (const ending of contract.endings) {
-      if (!(ending in NOTICES))
-        throw new Error(`the program has an ending "${ending}" that the page does not know`);
-    }
-    return contract;
+  // Every ending of the program has its notice.
+  for (const ending of CONTRACT.endings) {
+    if (!(ending in NOTICES))
+      throw new Error(`the program has an ending "${ending}" that the page does not know`);
   }
 
   // Runs `task` after the events that wait, as a task of its own.
@@ -108,7 +80,7 @@ export default (() => {
   }
 
   function emit(name, detail) {
-    document.dispatchEvent(new CustomEvent(`exercitii:${name}`, { detail }));
+    document.dispatchEvent(new CustomEvent(name, { detail }));
   }
 
   class Run {
@@ -126,7 +98,8 @@ export default (() => {
       // The lines typed, for a link that types them again; whether the menu has read its choice.
       this.answers = new Answers();
       this.chosen = false;
-      this.window = new ConsoleWindow(area, {
+      this.contract = CONTRACT;
+      this.window = new ConsoleWindow(area, CONTRACT.grid, {
         onKeys: (keys) => this.keys(keys),
         onText: (text) => this.text(text),
         onClose: () => this.close(),
@@ -215,9 +188,6 @@ export default (() => {
     side() {
       return {
         title: path,
-        setContract: (text) => {
-          this.contract = contractOf(text);
-        },
         takeKeys: (heap, at, capacity) => this.takeKeys(heap, at, capacity),
         waitForKeys: () => this.waitForKeys(),
         draw: (text, row, column, title, created, spoken) => {
@@ -230,31 +200,31 @@ export default (() => {
           if (created && this.shownAt === undefined) {
             this.shownAt = this.drawnAt;
             this.window.focus();
-            emit('window-shown', { run: this.number });
+            emit(EVENTS.windowShown, { run: this.number });
           }
         },
         output: (bytes) => this.outputs.push(bytes),
         event: (event) => this.event(this.named(event)),
         steps: (json) =>
-          emit('steps', { run: this.number, contract: this.contract, steps: JSON.parse(json) }),
+          emit(EVENTS.steps, {
+            run: this.number,
+            contract: this.contract,
+            steps: JSON.parse(json),
+          }),
         beep: (count) => {
           for (let i = 0; i < count; i += 1) ExercitiiBeep.beep();
         },
         showBox: (title, text) => ExercitiiErrorBox.show(title, text),
         endingByTrap: (ending) => {
-          this.trapEnding = named(this.contract.endings, ending, 'the ending');
+          this.trapEnding = nameAt(this.contract.endings, ending, 'the ending');
           this.flush();
         },
       };
     }
 
-    // A console event with the names of its kind, type and fault in place of the program's numbers.
+    // A console event or a fact with the names of the program's contract in place of its numbers.
     named(event) {
-      const c = this.contract;
-      event.kind = named(c.event_kinds, event.kind, 'the event kind');
-      event.type = named(c.number_types, event.type, 'the number type');
-      event.fault = named(c.faults, event.fault, 'the fault');
-      return event;
+      return named(this.contract, event);
     }
 
     event(event) {
@@ -274,22 +244,22 @@ export default (() => {
           at += b.length;
         }
         this.outputs = [];
-        emit('output', { run: this.number, bytes });
+        emit(EVENTS.output, { run: this.number, bytes });
       }
       if (this.events.length > 0) {
         const events = this.events;
         this.events = [];
-        emit('console-events', { run: this.number, events });
+        emit(EVENTS.consoleEvents, { run: this.number, events });
       }
     }
 
     async start() {
-      emit('run-start', { run: this.number });
+      emit(EVENTS.runStart, { run: this.number });
       let wasm;
       try {
         wasm = await ProgramWasm.compile();
       } catch (error) {
-        this.finished('stopped');
+        this.finished(PAGE_ENDINGS.stopped);
         throw error;
       }
       this.module = await createExercitii({
@@ -303,18 +273,18 @@ export default (() => {
       } catch (error) {
         // A fault of the page's own ends the run too, and is thrown on.
         if (!(error instanceof WebAssembly.RuntimeError)) {
-          this.finished('stopped');
+          this.finished(PAGE_ENDINGS.stopped);
           throw error;
         }
         // The program was stopped by a trap of WebAssembly.
         lastTrap = String(error);
-        this.finished(this.trapEnding || 'stopped');
+        this.finished(this.trapEnding || PAGE_ENDINGS.stopped);
         return;
       }
       try {
-        this.finished(named(this.contract.endings, result, 'the ending'));
+        this.finished(nameAt(this.contract.endings, result, 'the ending'));
       } catch (error) {
-        this.finished('stopped');
+        this.finished(PAGE_ENDINGS.stopped);
         throw error;
       }
     }
@@ -339,7 +309,7 @@ export default (() => {
     // The close control: after the normal end it closes the window; during the run it stops the
     // program where it stands, as closing a console window does.
     close() {
-      const ending = this.over ? this.ending : 'closed';
+      const ending = this.over ? this.ending : PAGE_ENDINGS.closed;
       if (!this.over) this.isOver(ending);
       this.over = true;
       this.ending = ending;
@@ -363,7 +333,7 @@ export default (() => {
 
     // The run is over: its window, as last shown, and its ending go to whoever keeps them.
     isOver(ending) {
-      emit('run-over', {
+      emit(EVENTS.runOver, {
         run: this.number,
         ending,
         status: this.status(ending),
@@ -378,8 +348,8 @@ export default (() => {
       this.wake = null;
       document.title = 'exercitii';
       const status = this.status(ending);
-      history.push({ run: this.number, ending, status });
-      emit('run-end', { run: this.number, ending, status });
+      outcomes.push({ run: this.number, ending, status });
+      emit(EVENTS.runEnd, { run: this.number, ending, status });
       noticeText.textContent = this.notice(ending);
       notice.hidden = false;
       newRun.focus();
@@ -474,7 +444,7 @@ export default (() => {
     // Whether nothing is left for the program to do until the user acts.
     settled: () => !current || current.settled(),
     // How each run so far has ended: { run, ending, status }.
-    history,
+    outcomes,
     // The trap that stopped the last program so stopped, as text.
     get lastTrap() {
       return lastTrap;

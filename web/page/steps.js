@@ -6,6 +6,7 @@
 // by the keyboard as by the mouse, and holds the steps that the program kept of it. The list is
 // not a live region: a screen reader finds it by its heading and reads it once.
 import { names } from './contract.js';
+import { EVENTS } from './names.js';
 
 const STEP = names('step_kinds', 'omitted', 'answer', 'written_before_fault');
 
@@ -89,13 +90,13 @@ export default (() => {
     return li;
   }
 
-  document.addEventListener('exercitii:run-start', (e) => {
+  document.addEventListener(EVENTS.runStart, (e) => {
     run = e.detail.run;
     last = [];
     section.hidden = true;
     list.replaceChildren();
   });
-  document.addEventListener('exercitii:steps', (e) => {
+  document.addEventListener(EVENTS.steps, (e) => {
     if (e.detail.run !== run) return;
     const steps = stepsOf(e.detail.contract, e.detail.steps);
     last = steps;

@@ -1,7 +1,7 @@
-// The console window in the page: a frame with the title and a close control, the grid of 25 rows
-// of 80 columns, one element of real text per row, and below it the window's own controls. It
-// only draws what the program's window core hands it and passes on the keys typed into it; the
-// grid, the cursor and the line editing are the program's.
+// The console window in the page: a frame with the title and a close control, the grid of rows,
+// one element of real text per row, and below it the window's own controls. It only draws what
+// the program's window core hands it and passes on the keys typed into it; the grid, its size
+// (the contract's `grid`), the cursor and the line editing are the program's.
 //
 // Keys are handed on as a Unicode character's number, or as the name of a key that is not a
 // character: 'backspace', 'enter' or 'end_of_input' (Ctrl+Z, and Cmd+Z on a Mac), as the
@@ -30,8 +30,6 @@ const NO_GLYPH = /[ăĂșȘşŞțȚţŢ]/;
 
 class ConsoleWindow {
   static MAC = MAC;
-  static COLUMNS = 80;
-  static ROWS = 25;
   // The smallest text of the window, in CSS pixels: on a narrower screen the window scrolls
   // sideways rather than shrink further.
   static MIN_FONT_SIZE = 12;
@@ -41,10 +39,11 @@ class ConsoleWindow {
   static PADDING = 4;
   static BORDER = 2;
 
-  // `onKeys(keys)` takes the keys typed, `onText(text)` the text pasted, dropped or chosen as a
-  // file, `waiting()` tells whether text given earlier is still being typed, and `onClose()` is
-  // called by the close control.
-  constructor(parent, { onKeys, onText, onClose, waiting }) {
+  // `grid` is the size of the program's grid, {columns, rows}; `onKeys(keys)` takes the keys
+  // typed, `onText(text)` the text pasted, dropped or chosen as a file, `waiting()` tells whether
+  // text given earlier is still being typed, and `onClose()` is called by the close control.
+  constructor(parent, grid, { onKeys, onText, onClose, waiting }) {
+    this.columns = grid.columns;
     this.onKeys = onKeys;
     this.onText = onText;
     this.onClose = onClose;
@@ -58,7 +57,7 @@ class ConsoleWindow {
     this.scrollX = 0;
     windows += 1;
     this.number = windows;
-    this.frame = this.buildFrame();
+    this.frame = this.buildFrame(grid.rows);
     this.tools = this.buildTools();
     this.buildNotices();
     this.element = element('div', 'console-place');
@@ -88,10 +87,10 @@ class ConsoleWindow {
   // The window itself: the screen, and the title bar drawn above it, hidden until the program's
   // first output creates it. The title bar follows the screen in the page, so that the close
   // control is the next stop after the window's keys.
-  buildFrame() {
+  buildFrame(rows) {
     const frame = element('div', 'console-window');
     frame.hidden = true;
-    frame.append(this.buildScreen(), this.buildTitleBar());
+    frame.append(this.buildScreen(rows), this.buildTitleBar());
     frame.setAttribute('role', 'group');
     frame.setAttribute('aria-labelledby', this.id('title'));
     return frame;
@@ -111,18 +110,19 @@ class ConsoleWindow {
     return bar;
   }
 
-  // The grid of rows, the cursor, and the text field that takes the keys at the cursor. The rows
-  // are there to be read and selected; what is new in them is said by the page's live region
-  // instead, once, so the grid itself is not live.
-  buildScreen() {
+  // The grid of rows, each as wide as the grid's columns, the cursor, and the text field that
+  // takes the keys at the cursor. The rows are there to be read and selected; what is new in them
+  // is said by the page's live region instead, once, so the grid itself is not live.
+  buildScreen(rows) {
     this.screen = element('div', 'console-screen');
+    this.screen.style.setProperty('--console-columns', String(this.columns));
     this.rows = [];
-    for (let r = 0; r < ConsoleWindow.ROWS; r += 1) {
+    for (let r = 0; r < rows; r += 1) {
       const row = element('div', 'console-row');
       this.rows.push(row);
       this.screen.append(row);
     }
-    this.rowTexts = new Array(ConsoleWindow.ROWS).fill(null);
+    this.rowTexts = new Array(rows).fill(null);
     this.cursor = element('div', 'console-cursor');
     this.cursor.setAttribute('aria-hidden', 'true');
     this.keys = element('textarea', 'console-keys');
@@ -383,18 +383,18 @@ class ConsoleWindow {
     this.frame.scrollIntoView({ block: 'nearest' });
   }
 
-  // Draws the window's state: the 25 rows of text, the cursor, the title, and whether the window
-  // has been created yet. Each row is drawn without the blanks at its end, so that text copied
-  // from the window has none; the row keeps its width of 80 columns.
+  // Draws the window's state: the rows of text, the cursor, the title, and whether the window has
+  // been created yet. Each row is drawn without the blanks at its end, so that text copied from
+  // the window has none; the row keeps its width of the grid's columns.
   draw(text, row, column, title, created) {
     const lines = text.split('\n');
-    for (let r = 0; r < ConsoleWindow.ROWS; r += 1) {
+    for (let r = 0; r < this.rows.length; r += 1) {
       const line = (lines[r] || '').replace(/ +$/, '');
       if (this.rowTexts[r] === line) continue;
       this.rowTexts[r] = line;
       this.drawRow(this.rows[r], line);
     }
-    const shown = Math.min(column, ConsoleWindow.COLUMNS - 1);
+    const shown = Math.min(column, this.columns - 1);
     this.cursor.style.left = `calc(${ConsoleWindow.PADDING}px + ${shown}ch)`;
     this.cursor.style.top = `calc(2px + ${row * 1.2 + 1}em)`;
     this.keys.style.left = this.cursor.style.left;
@@ -498,8 +498,7 @@ class ConsoleWindow {
     const scale = size / ConsoleWindow.FONT_SIZE;
     const width = natural * scale;
     this.columnWidth =
-      ((natural - 2 * ConsoleWindow.BORDER - 2 * ConsoleWindow.PADDING) / ConsoleWindow.COLUMNS) *
-      scale;
+      ((natural - 2 * ConsoleWindow.BORDER - 2 * ConsoleWindow.PADDING) / this.columns) * scale;
     this.scrolls = width > available + 0.5;
     this.viewWidth = Math.min(available, width) - 2 * ConsoleWindow.BORDER;
     this.turnHint.hidden = !(this.scrolls && TOUCH_SCREEN.matches);

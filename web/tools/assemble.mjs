@@ -2,15 +2,17 @@
 // esbuild:
 //
 //   node assemble.mjs <esbuild> <browsers> <shell.html> <program.js> <program.wasm>
-//                     <notices.txt> <page.html> <depfile>
+//                     <contract.js> <notices.txt> <page.html> <depfile>
 //
 // where <browsers> are the oldest browsers that the page supports, in esbuild's names
 // ("chrome86,firefox113").
 //
 // In shell.html, `@style <file>` stands for that style sheet, `@bundle <file>` for that module
 // with every module it imports, one script, `@program` for Emscripten's script of the program,
-// `@wasm` for its WebAssembly in the zlib format and in base64 (see program_wasm.js), and
-// `@notices` for the licence notices of what the page holds, as one HTML comment. Style
+// `@wasm` for its WebAssembly in the zlib format and in base64 (see program_wasm.js),
+// `@contract` for the program's contract with the page, the JSON that <contract.js> (a program
+// that this node runs) writes, and `@notices` for the licence notices of what the page holds, as
+// one HTML comment. Style
 // sheets, bundles and the program's script are made small by esbuild, for the browsers that
 // the page supports. Files are named relative to the folder of shell.html. The depfile names
 // every file read, for the build.
@@ -21,8 +23,17 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 
-const [esbuild, browsers, shellPath, programPath, wasmPath, noticesPath, outputPath, depfilePath] =
-  process.argv.slice(2);
+const [
+  esbuild,
+  browsers,
+  shellPath,
+  programPath,
+  wasmPath,
+  contractPath,
+  noticesPath,
+  outputPath,
+  depfilePath,
+] = process.argv.slice(2);
 const dir = path.dirname(path.resolve(shellPath));
 const read = new Set([fileURLToPath(import.meta.url)]);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'exercitii-page-'));
@@ -67,6 +78,14 @@ function notices() {
   return `<!--\n${text}\n-->`;
 }
 
+// The contract as the program writes it, checked to be JSON and written with no "<", which could
+// end or open something in the element that holds it.
+function contract() {
+  read.add(path.resolve(contractPath));
+  const text = execFileSync(process.execPath, [contractPath], { encoding: 'utf8' });
+  return JSON.stringify(JSON.parse(text)).replaceAll('<', '\\u003c');
+}
+
 // The program's WebAssembly, deflated at the best compression, in base64.
 function wasm() {
   read.add(path.resolve(wasmPath));
@@ -78,16 +97,20 @@ try {
   read.add(shell);
   const page = fs
     .readFileSync(shell, 'utf8')
-    .replace(/@(style|bundle) ([A-Za-z0-9_./-]+)|@program|@wasm|@notices/g, (all, kind, name) => {
-      if (all === '@wasm') return wasm();
-      if (all === '@notices') return notices();
-      // Emscripten's script as it stands, each name inside it made short; it defines the
-      // program's one global, createExercitii.
-      if (all === '@program') return inline(esbuilt(programPath, []));
-      if (kind === 'style') return esbuilt(part(name), ['--loader:.css=css']);
-      // Each bundle is a script of its own, its names kept inside it.
-      return inline(esbuilt(part(name), ['--bundle', '--format=iife']));
-    });
+    .replace(
+      /@(style|bundle) ([A-Za-z0-9_./-]+)|@program|@wasm|@contract|@notices/g,
+      (all, kind, name) => {
+        if (all === '@wasm') return wasm();
+        if (all === '@contract') return contract();
+        if (all === '@notices') return notices();
+        // Emscripten's script as it stands, each name inside it made short; it defines the
+        // program's one global, createExercitii.
+        if (all === '@program') return inline(esbuilt(programPath, []));
+        if (kind === 'style') return esbuilt(part(name), ['--loader:.css=css']);
+        // Each bundle is a script of its own, its names kept inside it.
+        return inline(esbuilt(part(name), ['--bundle', '--format=iife']));
+      },
+    );
   fs.writeFileSync(outputPath, page);
   fs.writeFileSync(
     depfilePath,

@@ -5,13 +5,10 @@ import { COLOURS, TEXT } from './palette.js';
 import { PLOT, plot } from './plot.js';
 import { frame, waiting } from './frame.js';
 
-// What the figure shows of the run: the radius read, and the area and length written.
+// What the figure shows of the run: the radius read, and the area and the length written, in this
+// order.
 function circleData(run) {
-  return {
-    R: run.reads[0],
-    A: run.writes.find((w) => w.before === 'A=') || run.writes[0],
-    L: run.writes.find((w) => w.before === 'L=') || run.writes[1],
-  };
+  return { R: run.reads[0], A: run.writes[0], L: run.writes[1] };
 }
 
 // The circle and its radius, on a square frame a quarter wider than the circle; the values at

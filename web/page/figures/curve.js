@@ -1,9 +1,19 @@
-// Choices 4, 6, 17 and 7: the parabola or the line, and their roots.
+// Choices 4, 6, 17 and 7: the parabola or the line of the coefficients read, drawn by the figure,
+// and their roots: as the program stored them where it computes them (choices 6 and 7, from its
+// facts), else worked out by the figure, which says so.
 import { el, px, polyline, HALO } from './svg.js';
 import { short, range } from './scale.js';
 import { COLOURS, TEXT } from './palette.js';
 import { plot } from './plot.js';
 import { frame, waiting } from './frame.js';
+import { factsOf } from './run.js';
+import { names } from '../contract.js';
+
+// The facts of the roots, and the names of their values.
+const FACT = names('fact_kinds', 'two_roots', 'double_root', 'root');
+const TWO = names('fact_kinds.two_roots', 'x1', 'x2');
+const DOUBLE = names('fact_kinds.double_root', 'x');
+const ONE = names('fact_kinds.root', 'x');
 
 // The line y = b*x + c as it is read: `y = 2*x - 3`, `y = -x`, `y = 5`.
 function lineText(b, c) {
@@ -13,7 +23,7 @@ function lineText(b, c) {
   return `y = ${slope} ${c < 0 ? '-' : '+'} ${short(Math.abs(c))}`;
 }
 
-// Roots as the figure works them out, for the choices whose answer is a sentence.
+// Roots as the figure works them out, for the exercises that never compute them.
 function computedRoots(a, b, c) {
   if (a === 0) return b !== 0 ? [-c / b] : [];
   const d = b * b - 4 * a * c;
@@ -23,19 +33,21 @@ function computedRoots(a, b, c) {
   return [(-b - s) / (2 * a), (-b + s) / (2 * a)].sort((p, q) => p - q);
 }
 
-// The roots that the figure marks, each {x, label}: as the console wrote them where it writes
-// them (choices 6 and 7), else as the figure works them out, with "≈".
-function rootsOf(run, a, b, c) {
-  if (run.choice === 6 || run.choice === 7) {
-    const ws = run.writes;
-    if (a === 0 || !ws.length)
-      return ws.slice(0, 1).map((w) => ({ x: w.value, label: `x=${w.text}` }));
-    // The literal in front of the first root tells a double root ("x1=x2") from two.
-    const double = ws[0].before ? ws[0].before.startsWith('x1=x2') : ws.length === 1;
-    return double
-      ? [{ x: ws[0].value, label: `x1=x2=${ws[0].text}` }]
-      : ws.slice(0, 2).map((w, i) => ({ x: w.value, label: `x${i + 1}=${w.text}` }));
-  }
+// The roots that the program told, each {x, label}: two, a double one, or that of an equation of
+// the first degree.
+function toldRoots(run) {
+  const mark = (v, label) => ({ x: v.value, label: `${label}=${v.text}` });
+  const [two] = factsOf(run, FACT.two_roots);
+  if (two) return [mark(two.values[TWO.x1], 'x1'), mark(two.values[TWO.x2], 'x2')];
+  const [double] = factsOf(run, FACT.double_root);
+  if (double) return [mark(double.values[DOUBLE.x], 'x1=x2')];
+  return factsOf(run, FACT.root).map((f) => mark(f.values[ONE.x], 'x'));
+}
+
+// The roots that the figure marks, each {x, label}: as the program told them (`told`), else as
+// the figure works them out, with "≈".
+function rootsOf(run, told, a, b, c) {
+  if (told) return toldRoots(run);
   return computedRoots(a, b, c).map((x, i, all) => ({
     x,
     label:
@@ -64,10 +76,10 @@ function xRangeOf(a, b, c, roots) {
 
 // What the figure shows of the run: y = a*x*x + b*x + c from the coefficients read (a line has
 // a = 0), its roots, and its points over the x range.
-function curveData(run, degree) {
+function curveData(run, degree, told) {
   let [a, b, c] = run.reads.slice(0, degree + 1).map((r) => r.value);
   if (degree === 1) [a, b, c] = [0, a, b];
-  const roots = rootsOf(run, a, b, c);
+  const roots = rootsOf(run, told, a, b, c);
   const xr = xRangeOf(a, b, c, roots);
   const samples = [];
   for (let i = 0; i <= 120; i++) {
@@ -80,7 +92,6 @@ function curveData(run, degree) {
     c,
     line: a === 0,
     roots,
-    written: run.choice === 6 || run.choice === 7,
     xr,
     samples,
   };
@@ -133,7 +144,9 @@ function curveMarks({ line, roots, xr, samples }) {
   return marks;
 }
 
-function curve(run, degree) {
+// `degree` is that of the equation, and `roots` says whether the program tells its roots ('told')
+// or the figure works them out ('drawn').
+function curve(run, { degree, roots: whose }) {
   const title = degree === 2 ? 'Parabola y = a*x*x + b*x + c' : 'Dreapta y = a*x + b';
   const kind = degree === 2 ? 'parabola' : 'line';
   if (run.reads.length < degree + 1) {
@@ -146,8 +159,9 @@ function curve(run, degree) {
       run,
     );
   }
-  const data = curveData(run, degree);
-  const { a, b, c, line, roots, written } = data;
+  const told = whose === 'told';
+  const data = curveData(run, degree, told);
+  const { a, b, c, line, roots } = data;
   const notes = [];
   if (!roots.length) {
     if (line && b === 0)
@@ -159,7 +173,7 @@ function curve(run, degree) {
   ];
   if (roots.length)
     legend.push([
-      written ? 'rădăcini, cum le scrie programul' : 'rădăcini calculate de figură',
+      told ? 'rădăcini, cum le-a calculat programul' : 'rădăcini calculate de figură',
       COLOURS.vermillion,
       'dot',
     ]);

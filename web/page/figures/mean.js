@@ -1,27 +1,32 @@
-// Choice 20: each number read and the running mean after it, with the Ma= written.
+// Choice 20: each number of the sequence as it was read, and the running mean after it as the
+// program computed it (its facts), with the Ma= written.
 import { el, px, polyline } from './svg.js';
 import { range } from './scale.js';
 import { COLOURS, TEXT } from './palette.js';
 import { PLOT, plot } from './plot.js';
 import { frame, waiting } from './frame.js';
+import { factsOf } from './run.js';
 import { counted } from '../texts.js';
+import { names } from '../contract.js';
+
+const FACT = names('fact_kinds', 'running_mean');
+const MEAN = names('fact_kinds.running_mean', 'p');
 
 // At most this many numbers are drawn, so that a long run keeps the page quick.
 const MAX_POINTS = 2000;
 
-// What the figure shows of the run: the numbers read after the first prompt, and the running
-// mean as the run keeps it, each positive number after the first halving with it; the Ma=
-// written.
+// What the figure shows of the run: the numbers read after n, each with the mean that the program
+// told after it (the first one included), up to the failed read; the count of the numbers read
+// after n (those that the page left out of a long run included); and the Ma= written.
 function meanData(run) {
-  const numbers = run.reads.slice(1);
-  const means = [];
-  let m = numbers[0].value;
-  means.push(m);
-  for (const r of numbers.slice(1)) {
-    if (r.value > 0) m = Math.fround((m + r.value) / 2);
-    means.push(m);
-  }
-  return { numbers, means, final: run.writes[0] };
+  const means = factsOf(run, FACT.running_mean).map((f) => f.values[MEAN.p].value);
+  const numbers = run.reads.slice(1, 1 + means.length);
+  return {
+    numbers,
+    means: means.slice(0, numbers.length),
+    read: run.reads.length - 1 + run.omittedReads,
+    final: run.writes[0],
+  };
 }
 
 // The first MAX_POINTS numbers as dots, the running mean as a dashed line through them, and the
@@ -80,17 +85,16 @@ function meanMarks({ numbers, means, final }) {
 
 function mean(run) {
   const title = 'Numerele citite și media după fiecare';
-  if (run.reads.length < 2)
-    return waiting('mean', title, 'Figura apare după citirea primului număr a', run);
   const data = meanData(run);
-  const { numbers, final } = data;
+  const { numbers, read, final } = data;
+  if (!numbers.length)
+    return waiting('mean', title, 'Figura apare după citirea primului număr a', run);
   const legend = [
     ['numerele citite', COLOURS.blue, 'dot'],
-    ['media după fiecare (calculată de figură)', COLOURS.orange, 'dash'],
+    ['media după fiecare, cum a calculat-o programul', COLOURS.orange, 'dash'],
   ];
   // The numbers read that the figure leaves out: past MAX_POINTS, and those that the page did not
   // keep for it.
-  const read = numbers.length + run.omittedReads;
   const shown = Math.min(numbers.length, MAX_POINTS);
   const partial =
     read > shown

@@ -1,38 +1,73 @@
-// Choices 11 and 13: the partial sums against the number of terms, worked out by the figure in
-// single reals, with the E= that the console wrote.
+// Choices 11 and 13: the partial sums against the number of terms, as the program computed them
+// (its facts: the sum after each pass, and the stretches of passes that it takes at once), with
+// the E= that the console wrote.
 import { el, px, polyline } from './svg.js';
 import { range } from './scale.js';
 import { COLOURS, TEXT } from './palette.js';
 import { PLOT, plot } from './plot.js';
 import { frame, waiting } from './frame.js';
 import { counted } from '../texts.js';
+import { names } from '../contract.js';
 
-// The figure works out at most this many terms, so that a bound of millions keeps the page quick.
-const MAX_SERIES_TERMS = 200000;
+const FACT = names('fact_kinds', 'series_pass', 'series_stretch');
+const PASS = names('fact_kinds.series_pass', 'i', 'E');
+const STRETCH = names('fact_kinds.series_stretch', 'first', 'passes', 'before', 'after');
+
+// At most about this many points of the sums are drawn.
+const MOST_POINTS = 300;
 
 // The limit of the sums of 1/(i*i).
 const LIMIT = (Math.PI * Math.PI) / 6;
 
-// What the figure shows of the run: the partial sums as single reals, the way the run keeps E,
-// at least one term as the run sums, up to the bound read or MAX_SERIES_TERMS or the term from
-// which the sum no longer changes; and the E= written.
-function seriesData(run) {
-  const eleven = run.choice === 11;
-  const n = run.reads[0].value;
-  const terms = Math.max(1, Math.min(Math.floor(Number.isFinite(n) ? n : 1), MAX_SERIES_TERMS));
-  const sums = [];
-  let E = 0;
-  let settled = false;
-  for (let t = 1; t <= terms; t++) {
-    const last = E;
-    E = Math.fround((eleven ? 1 / (t * t) : t / ((t + 1) * (t + 2))) + E);
-    sums.push(E);
-    if (E === last) {
-      settled = t < Math.floor(n);
-      break;
+// The passes of the run as pieces, in order: a pass, {first, last: first, E}; or a stretch of
+// passes taken at once, {first, last, before, D}, after which the sum is before + k * D at its
+// k-th pass. The program takes a stretch only where every pass of it adds the same amount D to
+// the sum, its sums within one binade, so that before + k * D is exact in a double, as the
+// single the pass one by one would store.
+function piecesOf(run) {
+  const pieces = [];
+  for (const f of run.facts.slice(0, run.factsRead)) {
+    if (f.fact === FACT.series_pass) {
+      const i = f.values[PASS.i].value;
+      pieces.push({ first: i, last: i, E: f.values[PASS.E].value });
+    } else if (f.fact === FACT.series_stretch) {
+      const first = f.values[STRETCH.first].value;
+      const passes = f.values[STRETCH.passes].value;
+      const before = f.values[STRETCH.before].value;
+      const D = (f.values[STRETCH.after].value - before) / passes;
+      pieces.push({ first, last: first + passes - 1, before, D });
     }
   }
-  return { eleven, n, sums, settled, final: run.writes[0] };
+  return pieces;
+}
+
+// The sum after pass `t` of `piece`.
+const sumAt = (piece, t) =>
+  piece.D === undefined ? piece.E : piece.before + (t - piece.first + 1) * piece.D;
+
+// What the figure shows of the run: the points [pass, sum after it] that it draws (every pass
+// where there are few, else about MOST_POINTS of them at even steps, the last included), how many
+// passes the program made, whether its last pass left the sum as it was, and the E= written.
+function seriesData(run) {
+  const pieces = piecesOf(run);
+  const passes = pieces.length ? pieces[pieces.length - 1].last : 0;
+  const step = Math.max(1, Math.floor(passes / MOST_POINTS));
+  const points = [];
+  let k = 0;
+  for (let t = 1; t <= passes; t += step) {
+    while (pieces[k].last < t) k += 1;
+    points.push([t, sumAt(pieces[k], t)]);
+  }
+  if (passes > 0 && points[points.length - 1][0] !== passes)
+    points.push([passes, sumAt(pieces[pieces.length - 1], passes)]);
+  // The sum before the last pass, to tell whether the last pass changed it.
+  let unchanged = false;
+  if (passes > 1) {
+    const last = pieces[pieces.length - 1];
+    const before = last.first < passes ? last : pieces[pieces.length - 2];
+    unchanged = sumAt(before, passes - 1) === sumAt(last, passes);
+  }
+  return { passes, points, unchanged, few: passes <= 40, final: run.writes[0] };
 }
 
 // A horizontal line across the plot at y, with its label.
@@ -52,19 +87,15 @@ function level(p, y, cls, colour, dash, width, label) {
   ];
 }
 
-// The partial sums against the number of terms (at most about 300 points of them, each marked
-// where there are few), the limit for choice 11, and the E written.
-function seriesMarks({ eleven, sums, final }) {
-  const step = Math.max(1, Math.floor(sums.length / 300));
-  const pts = [];
-  for (let i = 0; i < sums.length; i += step) pts.push([i + 1, sums[i]]);
-  if (pts[pts.length - 1][0] !== sums.length) pts.push([sums.length, sums[sums.length - 1]]);
-  const ys = sums.slice();
+// The partial sums against the number of terms (at most about MOST_POINTS points of them, each
+// marked where there are few), the limit where asked, and the E written.
+function seriesMarks({ passes, points, few, final }, limit) {
+  const ys = points.map(([, y]) => y);
   if (final) ys.push(final.value);
-  if (eleven) ys.push(LIMIT);
+  if (limit) ys.push(LIMIT);
   ys.push(0);
   const p = plot(
-    [0, Math.max(sums.length, 2)],
+    [0, Math.max(passes, 2)],
     range(ys, 0.05),
     ['numărul de termeni', 'suma parțială'],
     { yAxisAtLeft: true },
@@ -72,12 +103,12 @@ function seriesMarks({ eleven, sums, final }) {
   const marks = [...p.parts];
   marks.push(
     polyline(
-      pts.map(([x, y]) => [p.sx(x), p.sy(y)]),
+      points.map(([x, y]) => [p.sx(x), p.sy(y)]),
       { class: 'partial-sums', stroke: COLOURS.blue, 'stroke-width': 2 },
     ),
   );
-  if (pts.length <= 40)
-    pts.forEach(([x, y]) =>
+  if (few)
+    points.forEach(([x, y]) =>
       marks.push(
         el('circle', {
           class: 'partial-sum',
@@ -88,7 +119,7 @@ function seriesMarks({ eleven, sums, final }) {
         }),
       ),
     );
-  if (eleven)
+  if (limit)
     marks.push(
       ...level(
         p,
@@ -137,25 +168,22 @@ function seriesMarks({ eleven, sums, final }) {
   return marks;
 }
 
-function series(run) {
-  const eleven = run.choice === 11;
-  const title = eleven
+// `limit` asks for the limit of the sums of 1/(i*i), which the figure draws.
+function series(run, { limit }) {
+  const title = limit
     ? 'Sumele parțiale ale lui 1/(i*i)'
     : 'Sumele parțiale ale lui t/((t+1)*(t+2))';
   if (!run.reads.length) return waiting('series', title, 'Figura apare după citirea lui n', run);
   const data = seriesData(run);
-  const { n, sums, settled, final } = data;
-  const legend = [['sume parțiale (calculate de figură)', COLOURS.blue, 'line']];
+  const { passes, unchanged, final } = data;
+  const legend = [['sume parțiale, cum le-a calculat programul', COLOURS.blue, 'line']];
   if (final) legend.push(['E scris de program', COLOURS.vermillion, 'dash']);
-  const notes = [];
-  if (settled)
-    notes.push(`primii ${counted(sums.length, 'termen', 'termeni')}: de aici E nu se mai schimbă`);
-  else if (Math.floor(n) > sums.length)
-    notes.push(`figura arată primii ${counted(sums.length, 'termen', 'termeni')}`);
-  const summary = [`Sumele parțiale ale primilor ${counted(sums.length, 'termen', 'termeni')}`];
+  const terms = counted(passes, 'termen', 'termeni');
+  const notes = unchanged ? [`primii ${terms}: de aici E nu se mai schimbă`] : [];
+  const summary = [`Sumele parțiale ale primilor ${terms}`];
   if (final) summary.push(`E=${final.text}`);
-  if (eleven) summary.push('limita pi*pi/6');
-  return frame('series', title, seriesMarks(data), legend, notes, run, {
+  if (limit) summary.push('limita pi*pi/6');
+  return frame('series', title, seriesMarks(data, limit), legend, notes, run, {
     summary: summary.concat(notes).join('; '),
   });
 }
