@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "exercises/ask.h"
 #include "exercises/departures.h"
@@ -66,15 +67,15 @@ void tell_mean(Console& con, const ExactSum& sum, Single p) {
   ask(con, "a=", a1);
   Single p = a1;
   con.step<StepKind::halving_mean_first>(p);
-  // The numbers read, summed exactly for the steps alone.
-  ExactSum read;
-  const bool observed = con.observed();
-  if (observed) read.add(a1);
+  // The numbers read, summed exactly for the steps alone, and only while they are observed.
+  const std::unique_ptr<ExactSum> read = con.observed() ? std::make_unique<ExactSum>() : nullptr;
+  if (read) read->add(a1);
   con.fact<FactKind::running_mean>(p);
   Single last;
   do {
     ask(con, "a=", a);
-    if (observed) read.add(a);
+    if (read) [[unlikely]]
+      read->add(a);
     last = i;
     i = store(i + 1);
     if (a > 0) {
@@ -91,7 +92,7 @@ void tell_mean(Console& con, const ExactSum& sum, Single p) {
   } else {
     con.step<StepKind::counter_stuck>();
   }
-  con.explain([&] { tell_mean(con, read, p); });
+  con.explain([&] { tell_mean(con, *read, p); });
   con.write("Ma=");
   con.write(p);
 }
