@@ -98,16 +98,16 @@ void Console::tell_read(const Parsed<Single>& /*r*/, Single stored) {
     static const DecimalDigits kLargest = exact_digits(Ext(Single::largest()));
     DecimalDigits written;
     if (decimal_digits_of(typed.text, written) && !written.digits.empty()) {
-      Exact exact;
       if (Ext(stored).is_zero()) {
         note.kind = StepKind::math_read_too_small;
       } else if (compare_magnitudes(written, kLargest) > 0) {
         note.kind = StepKind::math_read_too_large;
         note.value = stored;
-      } else if (!small_whole(written) && Exact::from_decimal(typed.text, exact) &&
-                 !(exact == Exact(stored))) {
+      } else if (!small_whole(written) &&
+                 compare_magnitudes(written, exact_digits(Ext(stored))) != 0) {
+        // The digits typed against the exact digits of the single kept: no rounding either way.
         note.kind = StepKind::math_read_inexact;
-        note.value = Exact(stored);
+        note.value = exactly(Ext(stored));
       }
     }
   }
