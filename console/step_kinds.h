@@ -105,13 +105,13 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(sqrt_domain, fault, "Eroarea „{report}”: numărul {value} este negativ, iar rădăcina pătrată "  \
                         "a unui număr negativ nu este un număr real. Rezultatul este NaN, adică "  \
                         "„nu este un număr”, iar programul merge mai departe.")                    \
-  X(fault_integer_divide, fault, "Procesorul oprește aici programul: răspunsul rămâne ce a "       \
-                                 "scris programul până acum.")                                     \
+  X(fault_integer_divide, fault, "Procesorul oprește aici programul, iar răspunsul rămâne cel "    \
+                                 "scris până acum.")                                               \
   X(fault_integer_by_zero, fault, "Împărțirea întreagă {what} = {x} : {y} nu se poate face: "      \
                                   "împărțitorul este 0.")                                          \
   X(fault_integer_too_large, fault, "Împărțirea întreagă {what} = {x} : {y} nu se poate face: "    \
-                                    "câtul ar fi 32768, care nu încape într-un întreg de 16 "      \
-                                    "biți, până la 32767.")                                        \
+                                    "câtul ar fi 32768, iar un întreg de 16 biți merge doar "      \
+                                    "până la 32767.")                                              \
   X(fault_real_by_zero, fault, "Împărțirea {what} = {x} / 0 nu are rezultat: nu se poate "         \
                                "împărți la 0.")                                                    \
   X(fault_real_zero_by_zero, fault, "Împărțirea {what} = 0 / 0 nu are rezultat.")                  \
