@@ -49,8 +49,16 @@ INSTANTIATE_TEST_SUITE_P(EveryChoice, StepsAtTheTerminal, ::testing::ValuesIn(st
 // run with four of them in choice 3 writes its whole answer, then its steps, and ends normally.
 // Not where the program runs under an emulator or a sanitizer, which need more address space of
 // their own.
-TEST(StepsMemory, BoundedWhateverTheInput) {
 #if defined(__SANITIZE_ADDRESS__)
+#define EXERCITII_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define EXERCITII_SANITIZED 1
+#endif
+#endif
+
+TEST(StepsMemory, BoundedWhateverTheInput) {
+#ifdef EXERCITII_SANITIZED
   GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
 #else
   if (std::getenv("EXERCITII_PROGRAM_UNDER_TEST") != nullptr)
