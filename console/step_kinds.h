@@ -41,6 +41,8 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(omitted, plain, "Pași care nu sunt arătați aici: {count}.")                                    \
   X(folded_rest, plain, "Ceilalți {count} de aici nu sunt păstrați: dintr-o listă lungă de pași "  \
                         "se păstrează, în afara celor arătați, doar primii {kept}.")               \
+  X(steps_unwritten, plain, "Pașii nu au mai avut loc în memorie; răspunsul programului este "     \
+                            "totuși întreg.")                                                      \
   X(steps_lost, plain, "Pașii de după pasul {n} nu au mai avut loc în memorie; răspunsul "         \
                        "programului este totuși întreg.")                                          \
   /* Reads. */                                                                                     \
