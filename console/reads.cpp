@@ -49,7 +49,7 @@ std::string character(int c) {
 void Console::tell_typed(const detail::Typed& typed) {
   if (typed.cut()) {
     step<StepKind::read_long>(observation_->prompt(),
-                              count_of(typed.length, "caracter", "caractere"), typed.start,
+                              count_of(typed.length, "un caracter", "caractere"), typed.start,
                               typed.end);
   } else {
     step<StepKind::read>(observation_->prompt(), typed.text);

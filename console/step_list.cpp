@@ -72,7 +72,7 @@ Step StepList::pending_step() const {
   if (!listed_) return *pending_;
   return Step{
       StepKind::reads,
-      {listed_->first_prompt, listed_->last_prompt, count_of(listed_->count, "număr", "numere"),
+      {listed_->first_prompt, listed_->last_prompt, count_of(listed_->count, "un număr", "numere"),
        joined(listed_->first, listed_->last, listed_->count)},
       0};
 }

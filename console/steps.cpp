@@ -16,8 +16,14 @@ std::vector<std::string> step_parts(const Step& step) {
     std::string before(text.substr(from, at - from));
     const std::size_t k = p.index_of(text.substr(at + 1, end - at - 1));
     std::string value = k < step.values.size() ? step.values[k].text() : std::string();
-    // "x = ≈ 0.04" reads "x ≈ 0.04".
-    if (value.starts_with("≈ ") && before.ends_with(" = ")) before.erase(before.size() - 2);
+    // "x = ≈ 0.04" reads "x ≈ 0.04"; within a formula, "1 − (≈ 4e-60)".
+    if (value.starts_with("≈ ") && before.ends_with(" = ")) {
+      before.erase(before.size() - 2);
+    } else if (value.starts_with("≈ ") &&
+               (before.ends_with("− ") || before.ends_with("+ ") || before.ends_with("· ") ||
+                before.ends_with("/ ") || before.ends_with("("))) {
+      value = "(" + value + ")";
+    }
     from = end + 1;
     // "ai scris 5.." reads "ai scris 5.", and "0.33…." reads "0.33…".
     if ((value.ends_with(".") || value.ends_with("…")) && text.substr(from, 1) == ".") ++from;
@@ -36,7 +42,7 @@ std::string step_text(const Step& step) {
 }
 
 std::string count_of(std::uint64_t count, std::string_view one, std::string_view many) {
-  if (count == 1) return "un " + std::string(one);
+  if (count == 1) return std::string(one);
   // From 20 on, "de" stands between a number and its noun, unless the number ends in 01 to 19.
   const std::uint64_t last_two = count % 100;
   const bool de = count >= 20 && (last_two == 0 || last_two >= 20);

@@ -197,13 +197,15 @@ struct Step {
 // first value, the first value, the text after it, and so on, always an odd number of parts, the
 // values at the odd places. A value that ends with a period or an ellipsis (such as "5." as it was
 // typed) takes the place of a period that follows it, and a value marked "≈ " takes the place of
-// an "= " in front of it ("1/(3·3) ≈ 0.111111111111111"). Both front ends lay these parts out.
+// an "= " in front of it ("1/(3·3) ≈ 0.111111111111111"), or stands in parentheses after a sign
+// of an operation. Both front ends lay these parts out.
 std::vector<std::string> step_parts(const Step& step);
 
 // The parts joined: the step as one text.
 std::string step_text(const Step& step);
 
-// How many numbers, in Romanian: "3 numere", "20 de numere", "101 numere".
+// How many of a thing, in Romanian: `one` for one ("o trecere", "un număr"), else the count and
+// `many`, with "de" between them from 20 on ("3 numere", "20 de numere", "101 numere").
 std::string count_of(std::uint64_t count, std::string_view one, std::string_view many);
 
 // `text` for a terminal whose characters are ASCII: the letters with diacritics without them, and

@@ -285,12 +285,13 @@ TEST(StepTexts, PartsOfTextAndValuesInTurn) {
 }
 
 TEST(StepTexts, CountsInRomanian) {
-  EXPECT_EQ(count_of(1, "număr", "numere"), "un număr");
-  EXPECT_EQ(count_of(3, "număr", "numere"), "3 numere");
-  EXPECT_EQ(count_of(19, "număr", "numere"), "19 numere");
-  EXPECT_EQ(count_of(20, "număr", "numere"), "20 de numere");
-  EXPECT_EQ(count_of(101, "număr", "numere"), "101 numere");
-  EXPECT_EQ(count_of(1000000, "termen", "termeni"), "1000000 de termeni");
+  EXPECT_EQ(count_of(1, "un număr", "numere"), "un număr");
+  EXPECT_EQ(count_of(3, "un număr", "numere"), "3 numere");
+  EXPECT_EQ(count_of(19, "un număr", "numere"), "19 numere");
+  EXPECT_EQ(count_of(20, "un număr", "numere"), "20 de numere");
+  EXPECT_EQ(count_of(101, "un număr", "numere"), "101 numere");
+  EXPECT_EQ(count_of(1000000, "un termen", "termeni"), "1000000 de termeni");
+  EXPECT_EQ(count_of(1, "o trecere", "treceri"), "o trecere");
 }
 
 // Between the first and the last steps of a long run, every note is kept with the step before

@@ -262,10 +262,11 @@ class PageEvents : public exercitii::ConsoleObserver {
         for (const exercitii::Step& kept : g.kept)
           list += (list.back() == '[' ? "[" : ",[") + json_step(kept) + "]";
         if (g.kept.size() < g.count) {
-          const exercitii::Step rest{exercitii::StepKind::folded_rest,
-                                     {exercitii::count_of(g.count - g.kept.size(), "pas", "pași"),
-                                      static_cast<std::int64_t>(exercitii::StepList::kFolded)},
-                                     0};
+          const exercitii::Step rest{
+              exercitii::StepKind::folded_rest,
+              {exercitii::count_of(g.count - g.kept.size(), "un pas", "pași"),
+               static_cast<std::int64_t>(exercitii::StepList::kFolded)},
+              0};
           list += (list.back() == '[' ? "[" : ",[") + json_step(rest) + "]";
         }
         list += "]";

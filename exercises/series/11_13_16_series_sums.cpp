@@ -52,7 +52,7 @@ void tell_end(Console& con, Single i, Single n, Single last_i, Single E, ExactSu
   }
   if (passes == 16777216) con.step<StepKind::counter_stuck>();
   con.step<StepKind::series_passes>(
-      count_of(static_cast<std::uint64_t>(passes), "trecere", "treceri"), passes);
+      count_of(static_cast<std::uint64_t>(passes), "o trecere", "treceri"), passes);
   con.explain([&] {
     if (!(n >= 1)) {
       con.step<StepKind::math_series_empty>(n);
@@ -61,7 +61,7 @@ void tell_end(Console& con, Single i, Single n, Single last_i, Single E, ExactSu
     const Exact sum = exact(passes);
     if (!(sum == Exact(E))) {
       con.step<StepKind::math_series>(
-          count_of(static_cast<std::uint64_t>(passes), "termen", "termeni"), sum, E);
+          count_of(static_cast<std::uint64_t>(passes), "un termen", "termeni"), sum, E);
     }
   });
 }

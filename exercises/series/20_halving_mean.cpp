@@ -48,7 +48,7 @@ class ExactSum {
 void tell_mean(Console& con, const ExactSum& sum, Single p) {
   const Exact mean = sum.value() / Exact(static_cast<std::int64_t>(sum.count()));
   if (mean == Exact(p)) return;
-  con.step<StepKind::math_menu_mean>(count_of(sum.count(), "număr", "numere"), mean);
+  con.step<StepKind::math_menu_mean>(count_of(sum.count(), "un număr", "numere"), mean);
 }
 
 }  // namespace

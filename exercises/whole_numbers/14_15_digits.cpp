@@ -55,7 +55,7 @@ void count_digits(Console& con) {
   con.explain([&] {
     if (first >= 0) return;
     const std::string digits = std::to_string(wide(first));
-    con.step<StepKind::math_count_negative>(first, count_of(digits.size() - 1, "cifră", "cifre"));
+    con.step<StepKind::math_count_negative>(first, count_of(digits.size() - 1, "o cifră", "cifre"));
   });
   con.write("k=");
   con.write(k);
