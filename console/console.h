@@ -142,7 +142,7 @@ class Console {
   void fact(const Values&... values) {
     static_assert(name_count(row_of(K).values) == sizeof...(Values),
                   "a fact takes one value for each of the names of its kind");
-    if (observation_ != nullptr) [[unlikely]]
+    if (observation_ != nullptr && observation_->wants_events()) [[unlikely]]
       tell_fact<K>(values...);
   }
 
@@ -271,7 +271,11 @@ inline void Console::read_number(Number& v) {
     return;
   }
   if constexpr (kTold) {
-    observation_->notify(detail::number_event(EventKind::value_read, v));
+    if (observation_->wants_events()) {
+      observation_->notify(detail::number_event(EventKind::value_read, v));
+    } else {
+      observation_->passed(EventKind::value_read);
+    }
     tell_read(r, v);
   }
 }

@@ -29,9 +29,8 @@ void append_to_row(std::string& row, std::string_view bytes) {
 }  // namespace
 
 void Observation::notify(const ConsoleEvent& event) {
-  if (event.kind != EventKind::number_written) row_.clear();
-  lead_.clear();
-  observer_.on_event(event);
+  passed(event.kind);
+  if (events_) observer_.on_event(event);
 }
 
 void Observation::note_written(std::string_view bytes) {
@@ -59,6 +58,10 @@ void Observation::start_read() {
   written_.clear();
   prompt_ = row_;
   if (row_.empty()) return;
+  if (!events_) {
+    passed(EventKind::prompt);
+    return;
+  }
   ConsoleEvent event;
   event.kind = EventKind::prompt;
   event.text = row_;

@@ -65,7 +65,17 @@ struct RealNote {
 
 class Observation {
  public:
-  explicit Observation(ConsoleObserver& observer) : observer_(observer) {}
+  explicit Observation(ConsoleObserver& observer)
+      : observer_(observer), events_(observer.wants_events()) {}
+
+  // Whether the observer wants the events and the facts (ConsoleObserver::wants_events).
+  bool wants_events() const { return events_; }
+  // What an event of kind `kind` does to the rows kept for the prompts, for an event that is not
+  // made because nobody wants it.
+  void passed(EventKind kind) {
+    if (kind != EventKind::number_written) row_.clear();
+    lead_.clear();
+  }
 
   // Passes an event on. A read starts the next prompt afresh; a number written stays part of its
   // row's prompt, as the index inside "a[0]=" does.
@@ -74,7 +84,9 @@ class Observation {
   // that the rest are lost, and nothing more is handed over: the run goes on as without them.
   void tell_step(Step&& step) noexcept;
   void lose_steps() noexcept;
-  void tell_fact(const Fact& fact) { observer_.on_fact(fact); }
+  void tell_fact(const Fact& fact) {
+    if (events_) observer_.on_fact(fact);
+  }
 
   // Bytes written by the console.
   void note_written(std::string_view bytes);
@@ -101,6 +113,7 @@ class Observation {
 
  private:
   ConsoleObserver& observer_;
+  bool events_;
   // What was written since the last line break or read: the prompt of the next read.
   std::string row_;
   // What was written on the row since the last event: the literal in front of a number.

@@ -37,9 +37,12 @@ std::string shape_of(const std::string& prompt) {
 void StepList::add(Step step) {
   if (lost_) return;
   // A read joins the one before it when both read numbers of one list.
-  if (step.kind == StepKind::read && pending_ &&
-      shape_of(step.values[0].text()) != shape_of(pending_->values[0].text())) {
-    flush_pending();
+  if (step.kind == StepKind::read && pending_) {
+    std::string shape = shape_of(step.values[0].text());
+    if (shape != pending_shape_) flush_pending();
+    pending_shape_ = std::move(shape);
+  } else if (step.kind == StepKind::read) {
+    pending_shape_ = shape_of(step.values[0].text());
   }
   if (step.kind == StepKind::read) {
     if (!pending_) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "console/steps.h"
@@ -63,6 +64,7 @@ class StepList {
   // The last read, until the next step tells whether it joins a list of reads; and the values of
   // that list, the first ones and the last ones, with their count.
   std::optional<Step> pending_;
+  std::string pending_shape_;
   struct Listed {
     std::string first_prompt;
     std::string last_prompt;

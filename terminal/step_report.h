@@ -14,6 +14,7 @@ namespace exercitii {
 class StepReport : public ConsoleObserver {
  public:
   void on_event(const ConsoleEvent& /*event*/) override {}
+  bool wants_events() const override { return false; }
   void on_step(Step&& step) override { list_.add(std::move(step)); }
   void on_steps_lost() noexcept override { list_.lose_the_rest(); }
 
