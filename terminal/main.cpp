@@ -10,8 +10,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "menu/menu.h"
+#include "sheets/request.h"
+#include "sheets/sheet.h"
 #include "terminal/options.h"
 #include "terminal/step_report.h"
 #include "terminal/terminal.h"
@@ -47,6 +50,39 @@ bool utf8() {
   return utf8;
 }
 
+// Writes the worksheet that the command line asks for, its key or its inputs, to standard output;
+// a list, a seed or a number of versions that cannot be read refuses the command line.
+int write_sheet(const exercitii::CommandLine& line, const std::string& name) {
+  using namespace exercitii;
+  std::string refused;
+  const auto read = [&refused](auto read_value, const std::string& text, auto& into) {
+    auto value = read_value(text);
+    if (const std::string* error = std::get_if<std::string>(&value)) {
+      if (refused.empty()) refused = *error;
+    } else {
+      into = std::get<0>(value);
+    }
+  };
+  SheetRequest request;
+  read(read_sheet_list, line.value(Option::sheet), request.items);
+  read(read_seed, line.value(Option::seed), request.seed);
+  if (line.has(Option::versions))
+    read(read_versions, line.value(Option::versions), request.versions);
+  if (!refused.empty()) {
+    write_all(STDERR_FILENO, localized(refusal(name, refused), utf8()));
+    return kRefusedStatus;
+  }
+  const Sheet sheet = draw_sheet(request);
+  const std::string text = line.has(Option::inputs) ? inputs_text(sheet)
+                           : line.has(Option::key)  ? worksheet_and_key_text(sheet)
+                                                    : worksheet_text(sheet);
+  if (write_all(STDOUT_FILENO, text)) return 0;
+  write_all(
+      STDERR_FILENO,
+      localized(name + ": " + std::string(ending_message(Ending::output_error)) + "\n", utf8()));
+  return row_of(Ending::output_error).status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +104,7 @@ int main(int argc, char** argv) {
         localized(name + ": " + std::string(ending_message(Ending::output_error)) + "\n", utf8()));
     return failed.status;
   }
+  if (line.has(Option::sheet)) return write_sheet(line, name);
 
   // At a terminal the reports wait for Enter on the terminal itself, which shows them also when
   // standard error goes elsewhere; piped input never waits.

@@ -14,6 +14,36 @@ std::optional<std::size_t> row_named(std::string_view name, std::span<const Opti
   return std::nullopt;
 }
 
+// Why the options given do not make a run or a sheet: options of both, two alternatives of a
+// sheet, or an option of a sheet without one that a sheet requires. Empty where they do.
+std::string combination_error(const CommandLine& line, std::span<const OptionRow> table) {
+  const auto first_given = [&](auto&& wanted) -> std::optional<std::size_t> {
+    for (const std::size_t row : line.order) {
+      if (wanted(table[row])) return row;
+    }
+    return std::nullopt;
+  };
+  const std::optional<std::size_t> of_sheet =
+      first_given([](const OptionRow& r) { return r.goes == Goes::sheet; });
+  if (!of_sheet) return "";
+  const std::optional<std::size_t> of_run =
+      first_given([](const OptionRow& r) { return r.goes == Goes::run; });
+  if (of_run) return not_together(table[*of_run].name, table[*of_sheet].name);
+  const auto alternative = [](const OptionRow& r) {
+    return r.goes == Goes::sheet && !r.required && r.value.empty();
+  };
+  const std::optional<std::size_t> one = first_given(alternative);
+  for (const std::size_t row : line.order) {
+    if (one && row != *one && alternative(table[row]))
+      return not_together(table[*one].name, table[row].name);
+  }
+  for (std::size_t row = 0; row < table.size(); ++row) {
+    if (table[row].goes == Goes::sheet && table[row].required && !line.given[row])
+      return requires_also(table[*of_sheet].name, table[row].name, table[row].value);
+  }
+  return "";
+}
+
 }  // namespace
 
 CommandLine read_command_line(std::span<const char* const> args, std::span<const OptionRow> table) {
@@ -49,9 +79,11 @@ CommandLine read_command_line(std::span<const char* const> args, std::span<const
     } else {
       return refuse(missing_value(option.name, option.value));
     }
+    if (!line.given[*row]) line.order.push_back(*row);
     line.given[*row] = true;
-    if (option.replaces_run && !line.answer) line.answer = *row;
+    if (option.goes == Goes::answer && !line.answer) line.answer = *row;
   }
+  if (!line.answer) line.error = combination_error(line, table);
   return line;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <vector>
 
 #include "console/steps.h"
 #include "terminal/options.h"
@@ -55,18 +56,46 @@ std::string localized(std::string_view text, bool utf8) {
 }
 
 // "Utilizare: exercitii [--pasi] [--help | --version]": each option that goes with a run in
-// brackets of its own, then those that replace it, one of them, in one pair.
+// brackets of its own, then those that answer instead, one of them, in one pair. Under it, where
+// there are options of a sheet, the command of a sheet: "   sau: exercitii --fisa LISTA
+// --samanta N [--variante N] [--cheie | --intrari]", the required options bare, each other one
+// with a value in brackets of its own, the alternatives in one pair.
 std::string usage_line() {
   std::string line = "Utilizare: exercitii";
   std::string instead;
+  // The words of the command of a sheet; the alternatives stand in one of them.
+  std::vector<std::string> sheet;
+  std::string alternatives;
+  std::size_t alternatives_at = 0;
   for (const OptionRow& row : kOptions) {
-    if (!row.replaces_run) {
-      line += " [" + shown(row) + "]";
-    } else {
-      instead += (instead.empty() ? "" : " | ") + shown(row);
+    switch (row.goes) {
+      case Goes::run:
+        line += " [" + shown(row) + "]";
+        break;
+      case Goes::answer:
+        instead += (instead.empty() ? "" : " | ") + shown(row);
+        break;
+      case Goes::sheet:
+        if (row.required) {
+          sheet.push_back(shown(row));
+        } else if (!row.value.empty()) {
+          sheet.push_back(std::string("[") + shown(row) + "]");
+        } else {
+          if (alternatives.empty()) {
+            alternatives_at = sheet.size();
+            sheet.emplace_back();
+          }
+          alternatives += (alternatives.empty() ? "" : " | ") + shown(row);
+        }
+        break;
     }
   }
   if (!instead.empty()) line += " [" + instead + "]";
+  if (sheet.empty()) return line;
+  if (!alternatives.empty()) sheet[alternatives_at] = std::string("[") + alternatives + "]";
+  line += "\n   sau: exercitii";
+  for (const std::string& word : sheet)
+    line += " " + word;
   return line;
 }
 
@@ -112,6 +141,21 @@ std::string missing_value(std::string_view option, std::string_view value) {
 
 std::string unwanted_value(std::string_view option) {
   return "opțiunea " + quoted(option) + " nu primește o valoare";
+}
+
+std::string not_together(std::string_view option, std::string_view other) {
+  return "opțiunile " + quoted(option) + " și " + quoted(other) + " nu merg împreună";
+}
+
+std::string requires_also(std::string_view option, std::string_view required,
+                          std::string_view value) {
+  std::string text = "opțiunea " + quoted(option) + " cere și ";
+  text += required;
+  if (!value.empty()) {
+    text += ' ';
+    text += value;
+  }
+  return text;
 }
 
 std::string refusal(std::string_view program, std::string_view reason) {

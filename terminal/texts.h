@@ -28,6 +28,9 @@ std::string unknown_option(std::string_view option);
 std::string extra_argument(std::string_view argument);
 std::string missing_value(std::string_view option, std::string_view value);
 std::string unwanted_value(std::string_view option);
+std::string not_together(std::string_view option, std::string_view other);
+std::string requires_also(std::string_view option, std::string_view required,
+                          std::string_view value);
 // What a refused command line writes to standard error: the reason after the program's name,
 // the usage line and where the help is.
 std::string refusal(std::string_view program, std::string_view reason);

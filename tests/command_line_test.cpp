@@ -33,7 +33,10 @@ const std::string kVersion =
     "Licenta MIT: programul poate fi folosit, schimbat si dat mai departe liber;\n"
     "nu are nicio garantie.\n";
 
-const std::string kUsageLine = "Utilizare: exercitii [--pasi] [--help | --version]\n";
+// The two forms of the command: a run, or a worksheet instead of it.
+const std::string kUsageLine =
+    "Utilizare: exercitii [--pasi] [--help | --version]\n"
+    "   sau: exercitii --fisa LISTA --samanta N [--variante N] [--cheie | --intrari]\n";
 
 // What a refused command line writes to standard error, in the C locale.
 std::string refused(const std::string& reason) {
@@ -218,8 +221,8 @@ int run_on(const AnonymousFile& in, const std::vector<std::string>& args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A refused command line, --help and --version read nothing of standard input: what follows the
-// program in a script still gets all of it. A run reads its answers.
+// A refused command line, --help, --version and a worksheet read nothing of standard input: what
+// follows the program in a script still gets all of it. A run reads its answers.
 TEST(CommandLine, NothingIsReadUnlessTheCommandLineAsksForARun) {
   struct Run {
     std::vector<std::string> args;
@@ -227,9 +230,16 @@ TEST(CommandLine, NothingIsReadUnlessTheCommandLineAsksForARun) {
     bool reads;
   };
   const Run runs[] = {
-      {{"--xyz"}, 2, false},     {{"extra"}, 2, false},        {{"--help"}, 0, false},
-      {{"--version"}, 0, false}, {{"--pasi", "-x"}, 2, false}, {{}, 0, true},
+      {{"--xyz"}, 2, false},
+      {{"extra"}, 2, false},
+      {{"--help"}, 0, false},
+      {{"--version"}, 0, false},
+      {{"--pasi", "-x"}, 2, false},
+      {{}, 0, true},
       {{"--pasi"}, 0, true},
+      {{"--fisa", "18:1", "--samanta", "1"}, 0, false},
+      {{"--fisa", "18:1", "--samanta", "1", "--cheie"}, 0, false},
+      {{"--fisa", "18:x", "--samanta", "1"}, 2, false},
   };
   for (const Run& r : runs) {
     SCOPED_TRACE(::testing::PrintToString(r.args));
@@ -243,13 +253,13 @@ TEST(CommandLine, NothingIsReadUnlessTheCommandLineAsksForARun) {
   }
 }
 
-// The reading of a command line against a table with an option that takes a value, as the later
-// options will: "--x V" and "--x=V", a missing value, and "--" ending the options.
+// The reading of a command line against a table with an option that takes a value: "--x V"
+// and "--x=V", a missing value, and "--" ending the options.
 TEST(CommandLine, OptionWithAValue) {
   constexpr std::array<OptionRow, 3> table = {
-      OptionRow{"--flag", "", false, "a flag"},
-      OptionRow{"--seed", "N", false, "a value"},
-      OptionRow{"--show", "", true, "instead of a run"},
+      OptionRow{"--flag", "", Goes::run, false, "a flag"},
+      OptionRow{"--seed", "N", Goes::run, false, "a value"},
+      OptionRow{"--show", "", Goes::answer, false, "instead of a run"},
   };
   struct Read {
     std::vector<const char*> args;
@@ -288,6 +298,43 @@ TEST(CommandLine, OptionWithAValue) {
   EXPECT_EQ(read_command_line(shown, table).answer, 2U);
 }
 
+// The options of a run and of a sheet do not go together; a sheet needs its required options,
+// and takes one of its alternatives at most; an option that answers instead of a run asks none
+// of this.
+TEST(CommandLine, OptionsOfASheet) {
+  constexpr std::array<OptionRow, 6> table = {
+      OptionRow{"--run", "", Goes::run, false, "with a run"},
+      OptionRow{"--sheet", "L", Goes::sheet, true, "the sheet"},
+      OptionRow{"--seed", "N", Goes::sheet, true, "its seed"},
+      OptionRow{"--key", "", Goes::sheet, false, "one alternative"},
+      OptionRow{"--inputs", "", Goes::sheet, false, "the other"},
+      OptionRow{"--show", "", Goes::answer, false, "instead of either"},
+  };
+  struct Read {
+    std::vector<const char*> args;
+    std::string error;  // with diacritics, as read_command_line gives it
+  };
+  const Read cases[] = {
+      {{"--sheet", "x", "--seed", "1"}, ""},
+      {{"--seed", "1", "--sheet", "x", "--key"}, ""},
+      {{"--sheet", "x", "--seed", "1", "--inputs", "--inputs"}, ""},
+      {{"--run"}, ""},
+      {{"--sheet", "x"}, "opțiunea „--sheet” cere și --seed N"},
+      {{"--seed", "1"}, "opțiunea „--seed” cere și --sheet L"},
+      {{"--key"}, "opțiunea „--key” cere și --sheet L"},
+      {{"--sheet", "x", "--seed", "1", "--run"}, "opțiunile „--run” și „--sheet” nu merg împreună"},
+      {{"--run", "--key"}, "opțiunile „--run” și „--key” nu merg împreună"},
+      {{"--sheet", "x", "--seed", "1", "--inputs", "--key"},
+       "opțiunile „--inputs” și „--key” nu merg împreună"},
+      {{"--run", "--key", "--show"}, ""},  // answered instead
+      {{"--key", "--show"}, ""},
+  };
+  for (const Read& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    EXPECT_EQ(read_command_line(c.args, table).error, c.error);
+  }
+}
+
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -296,27 +343,39 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-// The groups of options between the brackets of a synopsis such as
-// "exercitii [--pasi] [--help | --version]", each group in its order.
-std::vector<std::vector<std::string>> option_groups_of(const std::string& synopsis) {
-  std::vector<std::vector<std::string>> groups;
-  for (std::size_t open = synopsis.find('['); open != std::string::npos;
-       open = synopsis.find('[', open + 1)) {
-    const std::size_t close = synopsis.find(']', open);
-    std::istringstream in(synopsis.substr(open + 1, close - open - 1));
-    groups.emplace_back();
-    for (std::string w; in >> w;) {
-      if (w != "|") groups.back().push_back(w);
-    }
+// The words of a synopsis line such as "exercitii --fisa LISTA [--variante N] [--cheie | --x]",
+// after the program's name, each an option or its value, with the brackets of its group: an
+// optional group is one entry, its words without the brackets and the bars.
+struct Group {
+  bool optional;
+  std::vector<std::string> words;
+};
+std::vector<Group> groups_of(const std::string& synopsis) {
+  std::vector<Group> groups;
+  std::istringstream in(
+      synopsis.substr(synopsis.find("exercitii") + std::string("exercitii").size()));
+  bool open = false;
+  for (std::string w; in >> w;) {
+    if (w == "|") continue;
+    const bool starts = w.front() == '[';
+    if (starts) w.erase(0, 1);
+    const bool ends = w.back() == ']';
+    if (ends) w.pop_back();
+    if (!open) groups.push_back({starts, {}});
+    groups.back().words.push_back(w);
+    open = starts ? !ends : open && !ends;
   }
   return groups;
 }
 
-// Every option of a synopsis.
+// Every option of a synopsis line.
 std::vector<std::string> options_of(const std::string& synopsis) {
   std::vector<std::string> options;
-  for (const std::vector<std::string>& group : option_groups_of(synopsis))
-    options.insert(options.end(), group.begin(), group.end());
+  for (const Group& group : groups_of(synopsis)) {
+    for (const std::string& w : group.words) {
+      if (w.starts_with("--")) options.push_back(w);
+    }
+  }
   return options;
 }
 
@@ -327,9 +386,10 @@ std::size_t columns_of(const std::string& line) {
   }));
 }
 
-// The usage is a short text for a console: its first line is the synopsis, every option it names
-// is one the program takes and has a line of its own, and it says how a run goes (the menu's
-// prompt as the program writes it), how to give prepared answers and where the manual is.
+// The usage is a short text for a console: its first two lines are the synopsis of a run and of
+// a worksheet, every option it names is one the program takes and has a line of its own, and it
+// says how a run goes (the menu's prompt as the program writes it), how to give prepared answers
+// and where the manual is.
 TEST(CommandLine, UsageSaysWhatTheProgramDoes) {
   const ProgramRun help = run_program(kInput, {"--help"});
   const std::string& usage = help.out;
@@ -337,11 +397,17 @@ TEST(CommandLine, UsageSaysWhatTheProgramDoes) {
   EXPECT_EQ(usage.back(), '\n');
   const std::vector<std::string> lines = lines_of(usage);
 
-  ASSERT_EQ(lines.at(0) + "\n", kUsageLine);
-  const std::string synopsis = lines.at(0).substr(std::string("Utilizare: ").size());
-  const std::vector<std::string> options = options_of(synopsis);
-  EXPECT_FALSE(options.empty()) << synopsis;
+  ASSERT_EQ(lines.at(0) + "\n" + lines.at(1) + "\n", kUsageLine);
+  const std::vector<std::string> of_run = options_of(lines.at(0));
+  const std::vector<std::string> of_sheet = options_of(lines.at(1));
+  EXPECT_FALSE(of_run.empty());
+  EXPECT_FALSE(of_sheet.empty());
+  std::vector<std::string> options = of_run;
+  options.insert(options.end(), of_sheet.begin(), of_sheet.end());
   const ProgramRun plain = run_program(kInput);
+  const std::vector<std::string> sheet = {"--fisa", "18:1", "--samanta", "1"};
+  const ProgramRun plain_sheet = run_program(kInput, sheet);
+  EXPECT_EQ(plain_sheet.exit_status, 0);
   for (const std::string& option : options) {
     SCOPED_TRACE(option);
     // A line of its own, "  --option  what it does".
@@ -350,14 +416,24 @@ TEST(CommandLine, UsageSaysWhatTheProgramDoes) {
       if (line.rfind("  " + option + " ", 0) == 0) ++described;
     }
     EXPECT_EQ(described, 1U);
-    const ProgramRun run = run_program(kInput, {option});
-    EXPECT_EQ(run.exit_status, 0);
-    if (option == "--pasi") {
-      // The steps of the run go to standard error; standard output is the run's own.
-      EXPECT_EQ(run.out, plain.out);
-      EXPECT_NE(run.err, "");
-    } else {
-      EXPECT_NE(run.out, plain.out);
+    if (std::find(of_run.begin(), of_run.end(), option) != of_run.end()) {
+      const ProgramRun run = run_program(kInput, {option});
+      EXPECT_EQ(run.exit_status, 0);
+      if (option == "--pasi") {
+        // The steps of the run go to standard error; standard output is the run's own.
+        EXPECT_EQ(run.out, plain.out);
+        EXPECT_NE(run.err, "");
+      } else {
+        EXPECT_NE(run.out, plain.out);
+      }
+    } else if (std::find(sheet.begin(), sheet.end(), option) == sheet.end()) {
+      // An option that changes the sheet, given its value where it takes one.
+      std::vector<std::string> args = sheet;
+      args.push_back(option);
+      if (option == "--variante") args.push_back("2");
+      const ProgramRun run = run_program(kInput, args);
+      EXPECT_EQ(run.exit_status, 0);
+      EXPECT_NE(run.out, plain_sheet.out);
     }
   }
   // Every option described is in the synopsis.
@@ -394,20 +470,35 @@ TEST(CommandLine, UsageSaysWhatTheProgramDoes) {
     EXPECT_EQ(columns_of(utf8_lines[i]), lines[i].size()) << utf8_lines[i];
 }
 
+// `text` with its minus signs escaped for troff.
+std::string troff(const std::string& text) {
+  std::string escaped;
+  for (const char c : text)
+    escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+  return escaped;
+}
+
 // The manual pages give the same synopsis as the usage, in troff: "exercitii" in bold, then the
-// options with their minus signs escaped.
+// options, each group in brackets on a line of its own; the form of a worksheet on a line of its
+// own, its required options in bold and their values in italics.
 TEST(CommandLine, ManualPagesGiveTheUsagesSynopsis) {
-  const std::string first = lines_of(run_program("", {"--help"}).out).at(0);
-  std::string synopsis = ".B exercitii\n";
-  for (const std::vector<std::string>& group : option_groups_of(first)) {
-    std::string options;
-    for (const std::string& option : group) {
-      std::string escaped;
-      for (const char c : option)
-        escaped += c == '-' ? std::string("\\-") : std::string(1, c);
-      options += (options.empty() ? "" : " | ") + escaped;
+  const std::vector<std::string> lines = lines_of(run_program("", {"--help"}).out);
+  std::string synopsis;
+  for (std::size_t k = 0; k < 2; ++k) {
+    synopsis += (k > 0 ? ".br\n" : "") + std::string(".B exercitii\n");
+    for (const Group& group : groups_of(lines.at(k))) {
+      if (!group.optional) {
+        for (const std::string& w : group.words)
+          synopsis += (w.starts_with("--") ? ".B " : ".I ") + troff(w) + "\n";
+      } else if (group.words.size() == 2 && !group.words[1].starts_with("--")) {
+        synopsis += ".RB [ " + troff(group.words[0]) + "\n.IR " + group.words[1] + " ]\n";
+      } else {
+        std::string options;
+        for (const std::string& option : group.words)
+          options += (options.empty() ? "" : " | ") + troff(option);
+        synopsis += ".RB [ " + options + " ]\n";
+      }
     }
-    synopsis += ".RB [ " + options + " ]\n";
   }
   for (const char* page : {"exercitii.1", "exercitii.ro.1"}) {
     SCOPED_TRACE(page);

@@ -130,6 +130,34 @@ TEST(ScreenScroll, ManyRowsKeepOnlyTheLastTwentyFive) {
   EXPECT_EQ(row(s, 24), "");
 }
 
+// The rows kept as they scrolled off: the first kKeptRows, the later ones gone.
+std::vector<std::string> kept(const Screen& s) {
+  std::vector<std::string> out;
+  for (int r = 0; r < s.rows_kept(); ++r) {
+    std::string text = s.kept_row_text(r);
+    text.erase(text.find_last_not_of(' ') + 1);
+    out.push_back(text);
+  }
+  return out;
+}
+
+TEST(ScreenScroll, TheFirstRowsScrolledOffAreKept) {
+  Screen s;
+  s.write(numbered_lines(0, 23));
+  EXPECT_EQ(kept(s), std::vector<std::string>{});
+  s.write(std::string(80, 'a') + "b");
+  EXPECT_EQ(kept(s), (std::vector<std::string>{"L0"}));
+  s.write("\n" + numbered_lines(1000, 1999));
+  const std::vector<std::string> first = kept(s);
+  ASSERT_EQ(first.size(), static_cast<std::size_t>(exercitii::web::kKeptRows));
+  EXPECT_EQ(first[23], "L23");
+  EXPECT_EQ(first[24], std::string(80, 'a'));
+  EXPECT_EQ(first[25], "b");
+  EXPECT_EQ(first[26], "L1000");
+  EXPECT_EQ(first.back(), "L1023");
+  EXPECT_EQ(row(s, 23), "L1999");
+}
+
 TEST(ScreenBeep, EachBellByteCounts) {
   Screen s;
   s.write("\a\a");

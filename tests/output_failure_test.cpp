@@ -34,9 +34,10 @@ struct FailedRun {
   bool ended = false;  // within the time allowed
 };
 
-// Runs the program with `input` on standard input, standard output as `how` says and SIGPIPE
-// ignored or at its default, as the shell that starts it leaves it.
-FailedRun run_with_stdout(Stdout how, bool ignore_sigpipe, const std::string& input) {
+// Runs the program with `args` and `input` on standard input, standard output as `how` says and
+// SIGPIPE ignored or at its default, as the shell that starts it leaves it.
+FailedRun run_with_stdout(Stdout how, bool ignore_sigpipe, const std::string& input,
+                          const std::vector<std::string>& args = {}) {
   int in_pipe[2];
   int err_pipe[2];
   int out_pipe[2];
@@ -71,7 +72,11 @@ FailedRun run_with_stdout(Stdout how, bool ignore_sigpipe, const std::string& in
     }
     signal(SIGPIPE, ignore_sigpipe ? SIG_IGN : SIG_DFL);
     use_plain_locale();
-    execl(program, "exercitii", static_cast<char*>(nullptr));
+    std::vector<char*> argv = {const_cast<char*>("exercitii")};
+    for (const std::string& arg : args)
+      argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(program, argv.data());
     _exit(127);
   }
   close(in_pipe[0]);
@@ -124,6 +129,9 @@ class UnwritableOutput : public ::testing::TestWithParam<Case> {};
 // choice cannot be read.
 const char* const kInputs[] = {"25\n", "22\n100\n5\n4\n3\n", "24\n2\n1\n0\n", "x\n", ""};
 
+// A worksheet with its key, which reads nothing.
+const std::vector<std::string> kSheet = {"--fisa", "22:5+5", "--samanta", "1", "--cheie"};
+
 TEST_P(UnwritableOutput, EndsAtOnceWithAMessageAndStatusOne) {
   for (const char* input : kInputs) {
     SCOPED_TRACE(::testing::PrintToString(std::string(input)));
@@ -132,6 +140,10 @@ TEST_P(UnwritableOutput, EndsAtOnceWithAMessageAndStatusOne) {
     EXPECT_EQ(run.exit_status, 1);
     EXPECT_EQ(run.err, "exercitii: iesirea nu poate fi scrisa\n");
   }
+  const FailedRun sheet = run_with_stdout(GetParam().how, GetParam().ignore_sigpipe, "", kSheet);
+  ASSERT_TRUE(sheet.ended);
+  EXPECT_EQ(sheet.exit_status, 1);
+  EXPECT_EQ(sheet.err, "exercitii: iesirea nu poate fi scrisa\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(WriteError, UnwritableOutput,
@@ -149,6 +161,10 @@ TEST(BrokenPipe, EndsBySigpipeWithNothingMore) {
     EXPECT_EQ(run.signal, SIGPIPE);
     EXPECT_EQ(run.err, "");
   }
+  const FailedRun sheet = run_with_stdout(Stdout::pipe_without_reader, false, "", kSheet);
+  ASSERT_TRUE(sheet.ended);
+  EXPECT_EQ(sheet.signal, SIGPIPE);
+  EXPECT_EQ(sheet.err, "");
 }
 
 // In-process, over every end-to-end input: an output that refuses its k-th write, for each of

@@ -32,6 +32,8 @@ EM_JS(void, page_draw,
         Module.exercitiiPage.draw(UTF8ToString(rows, rows_size), row, column, UTF8ToString(title),
                                   created != 0, UTF8ToString(spoken, spoken_size));
       });
+EM_JS(void, page_scrolled, (const char* kept, int kept_size, double scrolled),
+      { Module.exercitiiPage.scrolled(UTF8ToString(kept, kept_size), scrolled); });
 EM_JS(void, page_output, (const char* bytes, int size),
       { Module.exercitiiPage.output(HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, page_beep, (int count), { Module.exercitiiPage.beep(count); });
@@ -122,12 +124,23 @@ class PageWindow {
   }
 
   // Hands the window's state to the page, with what was written and the text to be said; called
-  // whenever the run is about to wait.
+  // whenever the run is about to wait. Where the grid has scrolled since, the page is told how
+  // far, with the rows that the screen has kept since as they scrolled off.
   void draw() {
     hand_over();
-    const std::string rows = window_.screen().text();
-    page_draw(rows.data(), static_cast<int>(rows.size()), window_.screen().cursor_row(),
-              window_.screen().cursor_column(), window_.title().c_str(), window_.created() ? 1 : 0,
+    const exercitii::web::Screen& screen = window_.screen();
+    if (screen.scrolled() != scrolled_) {
+      scrolled_ = screen.scrolled();
+      std::string kept;
+      for (; kept_ < screen.rows_kept(); ++kept_) {
+        kept += screen.kept_row_text(kept_);
+        kept += '\n';
+      }
+      page_scrolled(kept.data(), static_cast<int>(kept.size()), static_cast<double>(scrolled_));
+    }
+    const std::string rows = screen.text();
+    page_draw(rows.data(), static_cast<int>(rows.size()), screen.cursor_row(),
+              screen.cursor_column(), window_.title().c_str(), window_.created() ? 1 : 0,
               spoken_.data(), static_cast<int>(spoken_.size()));
     spoken_.clear();
   }
@@ -136,6 +149,9 @@ class PageWindow {
   Window window_;
   std::string spoken_;
   std::string written_;
+  // How far the grid had scrolled, and how many of the rows it kept, when the page was last told.
+  std::int64_t scrolled_ = 0;
+  int kept_ = 0;
 };
 
 // The keys typed, taken from the page a batch at a time.

@@ -22,6 +22,7 @@ void Screen::new_row() {
     ++row_;
     return;
   }
+  if (kept_.size() < static_cast<std::size_t>(kKeptRows)) kept_.push_back(cells_.front());
   std::rotate(cells_.begin(), cells_.begin() + 1, cells_.end());
   cells_.back().fill(' ');
   ++scrolled_;
@@ -71,12 +72,20 @@ void Screen::erase_back_to(Place p) {
   column_ = p.column;
 }
 
-std::string Screen::row_text(int row) const {
+std::string Screen::text_of(const Row& row) {
   std::string out;
-  for (const unsigned char b : cells_[static_cast<std::size_t>(row)]) {
+  for (const unsigned char b : row) {
     out += cp437_utf8(b);
   }
   return out;
+}
+
+std::string Screen::row_text(int row) const {
+  return text_of(cells_[static_cast<std::size_t>(row)]);
+}
+
+std::string Screen::kept_row_text(int row) const {
+  return text_of(kept_[static_cast<std::size_t>(row)]);
 }
 
 std::string Screen::text() const {

@@ -2,18 +2,23 @@
 // to like a screen. A line break starts a new row, byte 7 is counted as a beep (the screen only
 // counts it; the page sounds it), byte 8 moves one column back and blanks it, byte 9 advances to
 // the next multiple of eight columns, and every other byte is drawn; a row longer than 80 columns
-// continues on the next row, and writing below the last row scrolls the grid up by one row.
+// continues on the next row, and writing below the last row scrolls the grid up by one row. The
+// first rows that scroll off the top are kept, so that the page can show how a long run began.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace exercitii::web {
 
 inline constexpr int kColumns = 80;
 inline constexpr int kRows = 25;
+// The first rows scrolled off the top that the screen keeps: the 24 lines of the menu, the row of
+// its prompt and the 25 rows after it.
+inline constexpr int kKeptRows = 50;
 
 // A place on the screen counted from the first row ever written, so that it stays meaningful
 // when the grid scrolls.
@@ -54,6 +59,11 @@ class Screen {
   std::uint64_t beeps() const { return beeps_; }
   std::int64_t scrolled() const { return scrolled_; }
 
+  // The first rows that scrolled off the top, at most kKeptRows of them, in order, as UTF-8 as
+  // row_text gives them: the first `rows_kept()` rows ever written.
+  int rows_kept() const { return static_cast<int>(kept_.size()); }
+  std::string kept_row_text(int row) const;
+
  private:
   void new_row();
   void blank(int row, int column) {
@@ -61,7 +71,9 @@ class Screen {
   }
 
   using Row = std::array<unsigned char, kColumns>;
+  static std::string text_of(const Row& row);
   std::array<Row, kRows> cells_;
+  std::vector<Row> kept_;
   int row_ = 0;
   int column_ = 0;
   std::int64_t scrolled_ = 0;

@@ -1,7 +1,7 @@
 // The page for every student: a run from the menu to "Rulare nouă" with the keyboard alone,
 // what a screen reader is given (the new text once and in order, the names of the window and the
-// figure, the error box as an alert dialog), axe-core in the four states of a run, a phone's
-// screen, the page's own text, and the notice after a fault.
+// figure, the error box as an alert dialog), axe-core in the states of a run and with the clear
+// control's question open, a phone's screen, the page's own text, and the notice after a fault.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
@@ -228,6 +228,11 @@ describe('axe-core', () => {
         assert.deepEqual(await violations(page), [], 'in a run');
         await typeText(page, '-3\n2\n');
         assert.deepEqual(await violations(page), [], 'at the normal end');
+        // The history's own question before it is emptied.
+        await page.locator('.history-clear').click();
+        await page.locator('dialog.confirm-box[open]').waitFor();
+        assert.deepEqual(await violations(page), [], 'with the question of the clear control open');
+        await page.keyboard.press('Escape');
       }, options);
       await withPage(async (page) => {
         await typeText(page, '16\n0\n1\n1\n');

@@ -111,7 +111,11 @@ describe('the choice picker on a phone held upright', () => {
       await page.locator('#choices .choice').nth(18).tap();
       await settle(page);
       assert.deepEqual((await screenRows(page)).slice(-2), ['Ce doriti?=19', 'nr=']);
-      // The window, above the picker, comes back into view to take the answers.
+      // The window, above the picker, comes back into view to take the answers, at the next
+      // frame.
+      await page.evaluate(
+        () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+      );
       const frame = await page.locator('.console-window').boundingBox();
       assert.ok(frame.y >= 0 && frame.y + frame.height <= 844, JSON.stringify(frame));
     }, phone);

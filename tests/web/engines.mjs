@@ -3,12 +3,23 @@
 // system's Firefox driven by puppeteer-core through WebDriver BiDi. A scenario's page has
 // `evaluate(fn, arg)`, `waitForFunction(fn, arg)`, `keyboard.type(text)`, `keyboard.press(key)`
 // (such as 'Backspace' or 'Control+z'), `keyboard.insertText(text)`, `click(selector)`,
-// `tap(selector)`, `title()`, `paste(text)`, and `engine`, `errors` and `requests`.
+// `tap(selector)`, `title()`, `paste(text)`, `open(url)` (goes to `url`, the page or another, and
+// waits until its first window has appeared and its program waits), `another(url)` (a second
+// page of the same browser context, sharing its storage, at `url`, the page by default),
+// `front()` (brings the page to the front, where the keyboard types), `close()`, and `engine`,
+// `errors` and `requests`. Each test has a browser context of its own, so that what one stores
+// no other sees. What an engine cannot emulate is in its `lacks` (scenarios.mjs, `register`).
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { after, before } from 'node:test';
 
-import { pageUrl, sharedBrowser } from './harness.mjs';
+import { menuShown, pageUrl, settle, sharedBrowser } from './harness.mjs';
+
+// Waits until the first window of a page just opened has appeared and its program waits.
+async function opened(page) {
+  await page.waitForFunction(() => window.ExercitiiPage?.current?.shownAt !== undefined);
+  await settle(page);
+}
 
 // Text pasted as a paste event whose clipboard holds it, dispatched on the window.
 function dispatchPaste(text) {
@@ -25,6 +36,18 @@ function dispatchPaste(text) {
 function chromiumPage(page) {
   page.engine = 'chromium';
   page.paste = (text) => page.evaluate(dispatchPaste, text);
+  page.open = async (url) => {
+    await page.goto(url);
+    await opened(page);
+  };
+  page.front = () => page.bringToFront();
+  page.another = async (url = pageUrl) => {
+    const other = chromiumPage(await page.context().newPage());
+    other.errors = [];
+    other.on('pageerror', (e) => other.errors.push(e));
+    await other.open(url);
+    return other;
+  };
   return page;
 }
 
@@ -51,8 +74,9 @@ export function systemFirefox() {
 // handed in as the input event it makes; a paste goes through the clipboard and Ctrl+V, since
 // Firefox gives a paste event made by a script an empty clipboard.
 class FirefoxPage {
-  constructor(page) {
+  constructor(page, viewport) {
     this.page = page;
+    this.viewport = viewport;
     this.engine = 'firefox';
     this.errors = [];
     this.requests = [];
@@ -106,6 +130,30 @@ class FirefoxPage {
     await this.page.evaluate((t) => navigator.clipboard.writeText(t), text);
     await this.keyboard.press('Control+v');
   }
+
+  async open(url) {
+    await this.page.goto(url);
+    await opened(this);
+  }
+
+  async another(url = pageUrl) {
+    const other = new FirefoxPage(await this.page.browserContext().newPage(), this.viewport);
+    await other.setViewport();
+    await other.open(url);
+    return other;
+  }
+
+  setViewport() {
+    return this.page.setViewport(this.viewport);
+  }
+
+  front() {
+    return this.page.bringToFront();
+  }
+
+  close() {
+    return this.page.close();
+  }
 }
 
 // The shared browser of a test file, Firefox: `withPage(body, options)` with the options of a
@@ -134,26 +182,29 @@ export async function firefoxScenarios() {
     await shared.browser.close();
   });
   const withPage = async (body, options = {}) => {
-    const tab = await shared.browser.newPage();
+    const context = await shared.browser.createBrowserContext();
     try {
-      const page = new FirefoxPage(tab);
       const viewport = options.viewport || { width: 1100, height: 800 };
-      await tab.setViewport({
+      const page = new FirefoxPage(await context.newPage(), {
         ...viewport,
         deviceScaleFactor: options.deviceScaleFactor || 1,
         isMobile: Boolean(options.isMobile),
         hasTouch: Boolean(options.hasTouch),
       });
-      await tab.goto(pageUrl);
-      await tab.waitForFunction(() => {
-        const rows = document.querySelectorAll('.console-window:not([hidden]) .console-row');
-        return rows.length === 25 && rows[24].textContent.startsWith('Ce doriti?=');
-      });
+      await page.setViewport();
+      await page.open(pageUrl);
+      await menuShown(page);
       await body(page);
       assert.deepEqual(page.errors.map(String), []);
     } finally {
-      await tab.close();
+      await context.close();
     }
   };
-  return { available: true, withPage };
+  // Through WebDriver BiDi, Firefox emulates neither a touch screen's coarse pointer nor a colour
+  // scheme.
+  const lacks = {
+    touch: 'Firefox driven through WebDriver BiDi emulates no touch screen',
+    colorScheme: 'Firefox driven through WebDriver BiDi emulates no colour scheme',
+  };
+  return { available: true, withPage, lacks };
 }

@@ -37,6 +37,14 @@ export async function launch() {
   });
 }
 
+// Waits until the window shows the menu and its prompt (a page of either engine).
+export async function menuShown(page) {
+  await page.waitForFunction(() => {
+    const rows = document.querySelectorAll('.console-window:not([hidden]) .console-row');
+    return rows.length === 25 && rows[24].textContent.startsWith('Ce doriti?=');
+  });
+}
+
 // The page opened from disk, its menu on the screen.
 export async function openPage(browser, options = {}) {
   const context = await browser.newContext({ viewport: { width: 1100, height: 800 }, ...options });
@@ -47,10 +55,7 @@ export async function openPage(browser, options = {}) {
   page.requests = [];
   page.on('request', (r) => page.requests.push(r.url()));
   await page.goto(pageUrl);
-  await page.waitForFunction(() => {
-    const rows = document.querySelectorAll('.console-window:not([hidden]) .console-row');
-    return rows.length === 25 && rows[24].textContent.startsWith('Ce doriti?=');
-  });
+  await menuShown(page);
   return page;
 }
 
@@ -120,10 +125,10 @@ function glyph(byte) {
   throw new Error(`no glyph expected for byte ${byte}`);
 }
 
-// The screen of an 80 by 25 console that shows `bytes`: each line break starts a row, a longer
-// line continues on the next rows, a tab moves on to the next multiple of eight columns (the
-// blanks it passes are trimmed like any other), and only the last 25 rows stay.
-export function screenOf(bytes) {
+// Every row ever shown by an 80-column console that shows `bytes`: each line break starts a row,
+// a longer line continues on the next rows, a tab moves on to the next multiple of eight columns
+// (the blanks it passes are trimmed like any other).
+export function rowsOf(bytes) {
   const lines = [''];
   for (const b of bytes) {
     if (b === 10) {
@@ -137,9 +142,14 @@ export function screenOf(bytes) {
           : line + glyph(b);
     }
   }
-  const rows = lines.slice(-25);
+  return lines.map((r) => r.replace(/ +$/, ''));
+}
+
+// The screen of an 80 by 25 console that shows `bytes`: its last 25 rows.
+export function screenOf(bytes) {
+  const rows = rowsOf(bytes).slice(-25);
   while (rows.length < 25) rows.push('');
-  return rows.map((r) => r.replace(/ +$/, ''));
+  return rows;
 }
 
 function sleep(ms) {

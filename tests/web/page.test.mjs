@@ -346,23 +346,6 @@ describe('the program in the page', () => {
     return { context, page, errors };
   }
 
-  test('a browser without Uint8Array.fromBase64 decodes the WebAssembly with atob, and runs alike', async () => {
-    const native = await terminalRun(['7', '2', '-3']);
-    const { context, page, errors } = await pageWithout(['Uint8Array.fromBase64']);
-    try {
-      await page.goto(pageUrl);
-      await page.waitForFunction(() =>
-        document.querySelectorAll('.console-row')[24]?.textContent.startsWith('Ce doriti?='),
-      );
-      assert.equal(await page.evaluate(() => typeof Uint8Array.fromBase64), 'undefined');
-      await typeText(page, '7\n2\n-3\n');
-      assert.deepEqual(await screenRows(page), screenOf(native.transcript));
-      assert.deepEqual(errors, []);
-    } finally {
-      await context.close();
-    }
-  });
-
   // Every browser that the page supports inflates with DecompressionStream; an older one gets no
   // window and the notice of a run stopped by an error, not a program gone wrong.
   test('a browser without DecompressionStream gets the notice of a stopped run', async () => {

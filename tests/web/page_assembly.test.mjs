@@ -13,6 +13,8 @@ import { fileURLToPath } from 'node:url';
 import vm from 'node:vm';
 import zlib from 'node:zlib';
 
+import { sevenBitBytes, sevenBitText } from '../../web/page/seven_bits.js';
+
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const assemble = path.join(root, 'web', 'tools', 'assemble.mjs');
 const esbuild = ['/usr/bin/esbuild', '/usr/local/bin/esbuild'].find((f) => fs.existsSync(f));
@@ -146,8 +148,7 @@ describe('the assembly of the page', { skip: !esbuild && 'esbuild is not install
     const text = /<script type="application\/octet-stream" id="program-wasm">([^<]*)</.exec(
       made.page,
     )[1];
-    assert.match(text, /^[A-Za-z0-9+/]+=*$/);
-    assert.deepEqual(zlib.inflateSync(Buffer.from(text, 'base64')), WASM);
+    assert.deepEqual(zlib.inflateSync(sevenBitBytes(text)), WASM);
   });
 
   test('the contract is what the program wrote, on one line and with no "<"', () => {
@@ -170,6 +171,7 @@ describe('the assembly of the page', { skip: !esbuild && 'esbuild is not install
     const dir = path.join(work, 'one');
     const expected = [
       assemble,
+      path.join(root, 'web', 'page', 'seven_bits.js'),
       ...Object.keys(PARTS).map((f) => path.join(dir, 'page', f)),
       ...['program.js', 'program.wasm', 'contract.js', 'notices.txt'].map((f) => path.join(dir, f)),
     ];
@@ -199,6 +201,65 @@ describe('the assembly of the page', { skip: !esbuild && 'esbuild is not install
     }
   });
 });
+
+// Seven bits to a character: every value of a piece, the ones written in pairs among them, at
+// every place of a byte, and a last piece that is written in a pair with nothing after it.
+describe('bytes as text, seven bits to a character', () => {
+  const FORBIDDEN = /[\0\r:<]/;
+  const cases = [
+    ['no bytes', []],
+    ['one byte of each value', Array.from({ length: 256 }, (_, b) => b)],
+    [
+      'every piece of 0 to 127, each at every place',
+      Array.from({ length: 7 * 128 }, (_, i) => (i * 37) & 0xff),
+    ],
+    ['zeros, every piece the first escaped one', new Array(70).fill(0)],
+    ['a last piece of 0 alone', [0xff, 0xfe, 0x00]],
+    ['a last piece of ":"', [0x74]],
+    ['a last piece of "<"', [0x78]],
+    ['a CR across two bytes', [0x03, 0x40]],
+  ];
+  for (const [name, values] of cases) {
+    test(name, () => {
+      for (let length = 0; length <= values.length; length += Math.max(1, values.length >> 4)) {
+        const bytes = Uint8Array.from(values.slice(0, length));
+        const text = sevenBitText(bytes);
+        assert.doesNotMatch(text, FORBIDDEN);
+        assert.ok(
+          [...text].every((c) => c.charCodeAt(0) < 0x280),
+          'one or two bytes in UTF-8',
+        );
+        assert.deepEqual(sevenBitBytes(text), bytes);
+        // Eight characters for seven bytes, and the length in front.
+        assert.ok(text.length <= `${length} `.length + Math.ceil((8 * length) / 7));
+      }
+    });
+  }
+  test('a text that was not written so throws', () => {
+    for (const text of ['', 'abc', '3 ', '1 \u0300', '-1 a', '9 abc']) {
+      assert.throws(() => sevenBitBytes(text), Error, JSON.stringify(text));
+    }
+  });
+});
+
+test(
+  'the built page holds its program as the build made it, in the characters of its own text',
+  {
+    skip: !fs.existsSync(builtPage) && 'the page is not built (make web)',
+  },
+  () => {
+    const page = fs.readFileSync(builtPage, 'utf8');
+    const text = /<script type="application\/octet-stream" id="program-wasm">([^<]*)</.exec(
+      page,
+    )[1];
+    assert.doesNotMatch(text, /[\0\r:<]/);
+    const wasm = path.join(root, 'build-web', 'web', 'exercitii_program.wasm');
+    if (fs.existsSync(wasm))
+      assert.deepEqual(zlib.inflateSync(sevenBitBytes(text)), fs.readFileSync(wasm));
+    else
+      assert.deepEqual(zlib.inflateSync(sevenBitBytes(text)).subarray(0, 4), Buffer.from('\0asm'));
+  },
+);
 
 test(
   'the built page carries the licence notices of what it holds',

@@ -10,6 +10,7 @@ import path from 'node:path';
 
 import {
   outputDir,
+  pagePath,
   programPath,
   screenOf,
   screenRows,
@@ -142,6 +143,59 @@ describe('speed of a paste', () => {
       assert.ok(ms < 2000, line);
     });
   });
+});
+
+// 100000 pasted numbers in this page and in the previous one where EXERCITII_PREVIOUS_PAGE names it
+// (a page built from an earlier commit), in turns, at full speed and with Chromium's processor
+// throttled 6 times: the medians go to speed.txt. Without a previous page, the test above.
+describe('speed of a paste beside the previous page', () => {
+  const previous = process.env.EXERCITII_PREVIOUS_PAGE;
+  const previousName = process.env.EXERCITII_PREVIOUS_NAME || 'the previous page';
+  const TURNS = Number(process.env.EXERCITII_TURNS || 5);
+  const median = (values) => values.slice().sort((p, q) => p - q)[Math.floor(values.length / 2)];
+
+  // The time from the paste to the answer in the page `file`, at `rate` times less processor.
+  async function pasteTime(file, rate) {
+    const context = await shared.browser.newContext({ viewport: { width: 1100, height: 800 } });
+    try {
+      const page = await context.newPage();
+      if (rate > 1) {
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+      }
+      await page.goto(new URL(`file://${path.resolve(file)}`).href);
+      await page.waitForFunction(
+        () => typeof ExercitiiPage !== 'undefined' && ExercitiiPage.current?.shownAt !== undefined,
+      );
+      const pastedAt = await paste(page, text(meanAnswers(100000)));
+      await typedWhole(page);
+      await page.waitForFunction(() => !ExercitiiFigurePanel.pending, null, { timeout: 120000 });
+      return (await page.evaluate(() => ExercitiiPage.current.drawnAt)) - pastedAt;
+    } finally {
+      await context.close();
+    }
+  }
+
+  test(
+    'this page and the previous one, in turns, at full speed and throttled 6 times',
+    { skip: previous ? false : 'no EXERCITII_PREVIOUS_PAGE to compare with' },
+    async () => {
+      const pages = [pagePath, previous];
+      const said = [];
+      for (const rate of [1, 6]) {
+        const times = pages.map(() => []);
+        for (let turn = 0; turn < TURNS; turn += 1)
+          for (const [i, file] of pages.entries()) times[i].push(await pasteTime(file, rate));
+        said.push(
+          `${rate === 1 ? 'at full speed' : `throttled ${rate}x`}: this page ` +
+            `${median(times[0]).toFixed(0)} ms, ${previousName} ${median(times[1]).toFixed(0)} ms`,
+        );
+      }
+      const line = `paste of 100000 numbers (choice 20), median of ${TURNS}: ${said.join('; ')}`;
+      console.log(line);
+      fs.appendFileSync(path.join(outputDir, 'speed.txt'), `${line}\n`);
+    },
+  );
 });
 
 describe('a file of answers', () => {

@@ -439,11 +439,17 @@ export const figureScenarios = [
   },
 ];
 
-// Registers `groups`, each a describe of its tests, on an engine's `withPage`.
-export function register(groups, withPage) {
+// Registers `groups`, each a describe of its tests, on an engine's `withPage`. A test may need
+// something that an engine cannot emulate (`needs`, such as 'touch'); `lacks` names what the
+// engine lacks, each with the reason, and such a test is skipped there with it.
+export function register(groups, withPage, lacks = {}) {
   for (const group of groups) {
     describe(group.name, () => {
-      for (const t of group.tests) test(t.name, () => t.run(withPage));
+      for (const t of group.tests) {
+        const missing = (t.needs || []).find((n) => n in lacks);
+        if (missing) test(t.name, { skip: lacks[missing] }, () => {});
+        else test(t.name, () => t.run(withPage));
+      }
     });
   }
 }

@@ -1,16 +1,23 @@
 // The session as a student's workbook and a teacher's tool: the history of the runs after the
-// window is closed, after a new run, after each kind of fault and after a reload, with its bound
-// and its clear control; the file that "Salvează" downloads, byte for byte; the page on paper;
-// and the link of a run, copied and opened from a file or a web server, or refused with a
-// message.
+// window is closed, after a new run, after each kind of fault and after a reload, each named by
+// its exercise, a long run by its first rows and its last, with its bound; the file that
+// "Salvează" downloads, byte for byte, under the student's name; the page on paper, one
+// workbook; and the link of a run, copied and opened from a file or a web server, or refused
+// with a message, and its answers as the lines of a file. The history in two tabs, a damaged
+// store and the clear control are in classroom.mjs, in Firefox too.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { spawnSync } from 'node:child_process';
 
 import {
   pagePath,
   pageUrl,
+  programPath,
+  rowsOf,
   screenOf,
   screenRows,
   settle,
@@ -58,6 +65,36 @@ const shownRuns = (page) =>
     })),
   );
 
+// The lines of the terminal program's menu, by their choice, without the choice.
+async function menuLines() {
+  const rows = screenOf((await terminalRun([])).transcript).slice(0, 24);
+  return new Map(
+    rows.map((r) => {
+      const [, line, choice] = /^(.*)\((\d+)\)$/.exec(r);
+      return [Number(choice), line];
+    }),
+  );
+}
+
+// A heading of the history without its date: "Rularea 2: exercițiul 9, „...”".
+const undated = (heading) => heading.replace(/, \d\d\.\d\d\.\d{4}, \d\d:\d\d:/, ':');
+
+// Empties the history through its control and its question.
+async function clearHistory(page) {
+  await page.getByRole('button', { name: 'Șterge istoricul' }).click();
+  await page.getByRole('button', { name: 'Șterge', exact: true }).click();
+  await page.waitForFunction(() => ExercitiiHistory.runs.length === 0);
+}
+
+// Every row of the dialogue of `lines` at the terminal, each line echoed where it was read, from
+// the menu's prompt on, without the empty rows at the end.
+async function allRows(lines) {
+  const rows = rowsOf((await terminalRun(lines)).transcript);
+  const kept = rows.slice(rows.findIndex((r) => r.startsWith('Ce doriti?=')));
+  while (kept.at(-1) === '') kept.pop();
+  return kept;
+}
+
 async function menuShown(page) {
   await page.waitForFunction(() =>
     document.querySelectorAll('.console-row')[24]?.textContent.startsWith('Ce doriti?='),
@@ -88,10 +125,11 @@ async function paste(page, text) {
 }
 
 describe('the history of the runs', () => {
-  test('keeps each run as its window showed it: at its end, after a close, a new run, both kinds of fault, and a reload', async () => {
+  test('keeps each run as its window showed it, named by its exercise: at its end, after a close, a new run, both kinds of fault, and a reload', async () => {
     const normal = await keptOf(['7', '2', '-3']);
     const realFault = await keptOf(['16', '0', '1', '1']);
     const integerFault = await keptOf(['18', '7', '0']);
+    const menu = await menuLines();
     await withPage(async (page) => {
       await typeText(page, '7\n2\n-3\n');
       // Kept at the normal end, while the window still shows it.
@@ -123,16 +161,18 @@ describe('the history of the runs', () => {
         (await runs(page)).map((r) => [r.rows, r.ending]),
         expected,
       );
-      // Shown newest first, numbered in order.
+      // Shown newest first, numbered in order, each with its exercise.
       const shown = await shownRuns(page);
       assert.deepEqual(
         shown.map((r) => [r.rows, r.ending]),
         expected.map(([rows, ending]) => [rows.join('\n'), ending]).reverse(),
       );
+      const named = (n, choice) => `Rularea ${n}: exercițiul ${choice}, „${menu.get(choice)}”`;
       assert.deepEqual(
-        shown.map((r) => r.heading.replace(/, \d\d\.\d\d\.\d{4}, \d\d:\d\d$/, '')),
-        ['Rularea 4', 'Rularea 3', 'Rularea 2', 'Rularea 1'],
+        shown.map((r) => undated(r.heading)),
+        [named(4, 7), named(3, 18), named(2, 16), named(1, 7)],
       );
+      assert.match(shown[0].heading, /^Rularea 4, \d\d\.\d\d\.\d{4}, \d\d:\d\d: /);
       // A reload of the page keeps them.
       await page.reload();
       await menuShown(page);
@@ -141,18 +181,110 @@ describe('the history of the runs', () => {
     });
   });
 
+  test('names a choice that is not in the menu, and a run closed before its choice', async () => {
+    await withPage(async (page) => {
+      await typeText(page, '25\n');
+      await closeWindow(page);
+      await newRun(page);
+      await typeText(page, '0\n');
+      await closeWindow(page);
+      await newRun(page);
+      await closeWindow(page);
+      assert.deepEqual(
+        (await shownRuns(page)).map((r) => undated(r.heading)),
+        [
+          'Rularea 3: niciun exercițiu ales',
+          'Rularea 2: alegerea 0, care nu este în meniu',
+          'Rularea 1: alegerea 25, care nu este în meniu',
+        ],
+      );
+    });
+  });
+
+  test('keeps the first rows of a long run with its last ones, and its first answers', async () => {
+    // Choice 20 with 300 numbers: 303 answers, more than the 250 kept.
+    const numbers = Array.from({ length: 300 }, (_, i) => String((i % 9) + 1));
+    const lines = ['20', '300', ...numbers, '0'];
+    const every = await allRows(lines);
+    const first = 12;
+    await withPage(async (page) => {
+      await paste(page, lines.map((l) => `${l}\n`).join(''));
+      const rows = kept(await screenRows(page));
+      const [run] = await runs(page);
+      assert.deepEqual(run.rows, [...every.slice(0, first), ...rows]);
+      assert.deepEqual(run.omitted, { after: first, rows: every.length - first - rows.length });
+      assert.deepEqual(run.answers, {
+        lines: lines.slice(0, 250),
+        more: lines.length - 250,
+        end: null,
+      });
+      const item = (await shownRuns(page))[0];
+      assert.equal(
+        item.rows,
+        [
+          ...every.slice(0, first),
+          `… ${every.length - first - rows.length} de rânduri care nu au fost păstrate …`,
+          ...rows,
+        ].join('\n'),
+      );
+      // So many answers make no link, and are not offered as a file.
+      assert.equal(await page.locator('.history-copy').count(), 0);
+      const saved = await page.evaluate(() => ExercitiiHistory.text());
+      assert.ok(
+        saved.includes(`\nRăspunsurile date (primele 250 din ${lines.length}):\n20\n300\n1\n`),
+      );
+    });
+  });
+
+  test('where the browser refuses to store it, the history lives as long as the page, and says so', async () => {
+    const context = await shared.browser.newContext();
+    try {
+      await context.addInitScript(() => {
+        window.Storage.prototype.setItem = () => {
+          throw new window.DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        };
+      });
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(String(e)));
+      await page.goto(pageUrl);
+      await menuShown(page);
+      await typeText(page, '9\n3\n4\n');
+      await page.locator('.history-run').first().waitFor();
+      assert.deepEqual(
+        (await runs(page)).map((r) => r.rows.at(-1)),
+        ['4'],
+      );
+      assert.equal(
+        await page.locator('.history-note').textContent(),
+        'Browserul nu lasă pagina să păstreze istoricul: el se pierde când pagina este închisă ' +
+          'sau reîncărcată.',
+      );
+      assert.ok(await page.locator('.history-note').isVisible());
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
   test('holds at most 50 runs, the oldest dropped first, and is cleared by its control', async () => {
     await withPage(async (page) => {
       // Fifty runs kept from before.
       await page.evaluate(() => {
-        const runs = Array.from({ length: 50 }, (_, i) => ({
-          number: i + 1,
-          at: new Date(2026, 0, 1, 8, i).toISOString(),
-          rows: ['Ce doriti?=0'],
-          ending: 'Rularea s-a încheiat normal (starea 0).',
-          answers: ['0'],
-        }));
-        localStorage.setItem('exercitii.istoric', JSON.stringify({ next: 51, runs }));
+        for (let i = 0; i < 50; i += 1)
+          localStorage.setItem(
+            `${ExercitiiHistory.KEY} rulare ${String(i).padStart(2, '0')}`,
+            JSON.stringify({
+              format: 1,
+              number: i + 1,
+              at: new Date(2026, 0, 1, 8, i).toISOString(),
+              exercise: { choice: 0, line: null },
+              rows: ['Ce doriti?=0'],
+              omitted: null,
+              ending: 'Rularea s-a încheiat normal (starea 0).',
+              answers: { lines: ['0'], more: 0, end: null },
+            }),
+          );
       });
       await page.reload();
       await menuShown(page);
@@ -162,14 +294,15 @@ describe('the history of the runs', () => {
         numbers,
         Array.from({ length: 50 }, (_, i) => i + 2),
       );
+      assert.equal(
+        await page.evaluate(
+          () => Object.keys(localStorage).filter((k) => k.startsWith(ExercitiiHistory.KEY)).length,
+        ),
+        50,
+      );
       assert.equal(await page.locator('.history-run').count(), 50);
       assert.match(await page.locator('.history-about').textContent(), /cel mult 50 de rulări/);
-      // The clear control asks first; refused, nothing goes.
-      page.once('dialog', (dialog) => dialog.dismiss());
-      await page.getByRole('button', { name: 'Șterge istoricul' }).click();
-      assert.equal((await runs(page)).length, 50);
-      page.once('dialog', (dialog) => dialog.accept());
-      await page.getByRole('button', { name: 'Șterge istoricul' }).click();
+      await clearHistory(page);
       assert.deepEqual(await runs(page), []);
       assert.equal(await page.locator('.history-run').count(), 0);
       assert.ok(await page.locator('.history-empty').isVisible());
@@ -184,22 +317,10 @@ describe('the history of the runs', () => {
       );
     });
   });
-
-  test("a stored history that is not the page's is left, and the history starts empty", async () => {
-    await withPage(async (page) => {
-      for (const stored of ['not json', '{"runs": [{"number": "x"}]}', '[]']) {
-        await page.evaluate((s) => localStorage.setItem('exercitii.istoric', s), stored);
-        await page.reload();
-        await menuShown(page);
-        assert.deepEqual(await runs(page), [], stored);
-      }
-      assert.deepEqual(page.errors.map(String), []);
-    });
-  });
 });
 
 describe('"Salvează"', () => {
-  test('downloads the runs shown as a UTF-8 text file named with the date, exactly the rows, without trailing blanks', async () => {
+  test('downloads the runs shown as a UTF-8 text file named with the date, under the name given: exactly the rows, the answers, the steps, without trailing blanks', async () => {
     const sum = await keptOf(['9', '3', '4']);
     // The steps of the solution of the run just over, as the history keeps them: numbered as
     // their panel shows them.
@@ -212,16 +333,18 @@ describe('"Salvează"', () => {
       const sumSteps = await stepsOf(page);
       await closeWindow(page);
       await newRun(page);
-      // The credits: their smiling faces are not ASCII.
       await typeText(page, '25\n');
       const creditsSteps = await stepsOf(page);
       assert.deepEqual(sumSteps.slice(-2), [
         '5. a = 3 nu este mai mare decât b = 4, deci programul scrie b.',
         '6. Răspunsul scris de program: 4',
       ]);
-      const credits = kept(await screenRows(page));
-      assert.equal(credits.length, 24);
+      // The credits' prompt and first lines have scrolled off the window, and are kept.
+      const credits = await allRows(['25']);
+      assert.equal(kept(await screenRows(page)).length, 24);
+      assert.ok(credits.length > 24);
       const headings = (await shownRuns(page)).map((r) => r.heading);
+      await page.locator('#history-name').fill('Ana Popescu');
       const [download] = await Promise.all([
         page.waitForEvent('download'),
         page.getByRole('button', { name: 'Salvează' }).click(),
@@ -234,9 +357,28 @@ describe('"Salvează"', () => {
       assert.equal(download.suggestedFilename(), `exercitii-${today}.txt`);
       const bytes = fs.readFileSync(await download.path());
       const expected =
-        [headings[0], ...credits, 'Pașii rezolvării:', ...creditsSteps, NORMAL].join('\n') +
+        'Istoricul rulărilor: Ana Popescu\n\n' +
+        [
+          headings[0],
+          ...credits,
+          'Răspunsurile date (1):',
+          '25',
+          'Pașii rezolvării:',
+          ...creditsSteps,
+          NORMAL,
+        ].join('\n') +
         '\n\n' +
-        [headings[1], ...sum, 'Pașii rezolvării:', ...sumSteps, NORMAL].join('\n') +
+        [
+          headings[1],
+          ...sum,
+          'Răspunsurile date (3):',
+          '9',
+          '3',
+          '4',
+          'Pașii rezolvării:',
+          ...sumSteps,
+          NORMAL,
+        ].join('\n') +
         '\n';
       assert.deepEqual(bytes, Buffer.from(expected, 'utf8'));
       // Valid UTF-8 without a byte order mark, the faces as U+263A; no line ends in a blank.
@@ -246,6 +388,17 @@ describe('"Salvează"', () => {
       assert.deepEqual(
         text.split('\n').filter((l) => /\s$/.test(l)),
         [],
+      );
+      // Ended with Ctrl+Z: the text typed before it, and that the input ended.
+      await closeWindow(page);
+      await newRun(page);
+      await typeText(page, '15\n12');
+      await page.keyboard.press('Control+z');
+      await settle(page);
+      assert.ok(
+        (await page.evaluate(() => ExercitiiHistory.text())).includes(
+          '\nRăspunsurile date (1), apoi sfârșitul intrării:\n15\n12\n',
+        ),
       );
     });
   });
@@ -277,22 +430,36 @@ function seen(page) {
   });
 }
 
+// Whether an element of `selector` takes room on the page.
+const shownOn = (page, selector) =>
+  page.evaluate(
+    (s) => [...document.querySelectorAll(s)].some((e) => e.getBoundingClientRect().height > 0),
+    selector,
+  );
+
 describe('on paper', () => {
-  test('the history, the figure and the steps, black on white; no buttons, no window, no instructions', async () => {
+  test('one workbook under the name given: each run once, with its figure and its steps, black on white; no buttons, no window, no instructions', async () => {
     await withPage(async (page) => {
       await typeText(page, '6\n1\n-3\n2\n');
       await page.waitForFunction(() => !ExercitiiFigurePanel.pending);
-      // The steps of the solution, in their panel beside the figure.
-      assert.equal(await page.locator('#pasi li').count(), 10);
+      const panelFigure = await page.evaluate(() =>
+        document.querySelector('#side-panel svg').getAttribute('aria-label'),
+      );
+      await closeWindow(page);
+      await newRun(page);
+      await typeText(page, '1\n3\n4\n5\n');
+      await page.waitForFunction(() => !ExercitiiFigurePanel.pending);
+      // The steps of the solution, in their panel beside the figure, and in the history.
+      assert.ok((await page.locator('#pasi li').count()) > 0);
+      await page.locator('#history-name').fill('Ana Popescu');
+      await page.evaluate(() => window.dispatchEvent(new window.Event('beforeprint')));
       await page.emulateMedia({ media: 'print' });
-      const shown = (selector) =>
-        page.evaluate(
-          (s) =>
-            [...document.querySelectorAll(s)].some((e) => e.getBoundingClientRect().height > 0),
-          selector,
-        );
-      for (const selector of ['.history-run', '#side-panel svg', '#pasi li'])
-        assert.equal(await shown(selector), true, selector);
+      assert.equal(
+        await page.locator('#history-title').textContent(),
+        'Istoricul rulărilor: Ana Popescu',
+      );
+      for (const selector of ['.history-run', '.history-figure svg', '.history-steps li', 'h2'])
+        assert.equal(await shownOn(page, selector), true, selector);
       for (const selector of [
         'button',
         '.console-window',
@@ -301,14 +468,65 @@ describe('on paper', () => {
         '.page-intro',
         '.choices',
         '.history-tools',
+        '.history-owner',
+        '#side-panel',
+        '#pasi',
       ])
-        assert.equal(await shown(selector), false, selector);
+        assert.equal(await shownOn(page, selector), false, selector);
+      // Each run once, each with its figure drawn again from what was kept, as the panel drew it.
+      const figures = await page.evaluate(() =>
+        [...document.querySelectorAll('.history-run')].map((item) => [
+          item.querySelectorAll('.history-figure svg').length,
+          item.querySelector('.history-figure svg')?.getAttribute('aria-label'),
+          item.querySelector('.history-figure svg') instanceof window.SVGSVGElement,
+        ]),
+      );
+      assert.equal(figures.length, 2);
+      assert.deepEqual(figures[1], [1, panelFigure, true]);
+      assert.equal(figures[0][0], 1);
       const colours = await seen(page);
       assert.ok(colours.length > 0);
       assert.deepEqual(
         colours.filter((c) => c.color !== 'rgb(0, 0, 0)' || c.background !== 'rgb(255, 255, 255)'),
         [],
       );
+    });
+  });
+
+  test('runs go on from one page to the next: five runs fill the pages they need', async () => {
+    await withPage(async (page) => {
+      for (const keys of [
+        '6\n1\n-3\n2\n',
+        '1\n3\n4\n5\n',
+        '5\n10\n',
+        '9\n3\n4\n',
+        '22\n3\n2\n-7\n5\n',
+      ]) {
+        await typeText(page, keys);
+        await page.waitForFunction(() => !ExercitiiFigurePanel.pending);
+        await closeWindow(page);
+        await newRun(page);
+      }
+      await page.evaluate(() => window.dispatchEvent(new window.Event('beforeprint')));
+      await page.emulateMedia({ media: 'print' });
+      // The height of what is printed, in CSS pixels, at the width of an A4 page's text.
+      const A4 = { width: 210, height: 297, margin: 12 }; // millimetres
+      const mm = 96 / 25.4;
+      await page.setViewportSize({
+        width: Math.round((A4.width - 2 * A4.margin) * mm),
+        height: 800,
+      });
+      const height = await page.evaluate(() => document.documentElement.scrollHeight);
+      const pageHeight = (A4.height - 2 * A4.margin) * mm;
+      const pdf = await page.pdf({
+        format: 'A4',
+        margin: { top: '12mm', bottom: '12mm', left: '12mm', right: '12mm' },
+      });
+      const pages = pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g).length;
+      // At most one page more than the height printed takes: no page left nearly empty by a run
+      // that went whole to the next.
+      assert.ok(pages <= Math.ceil(height / pageHeight) + 1, `${pages} pages for ${height} px`);
+      assert.ok(pages < 5, `${pages} pages`);
     });
   });
 });
@@ -334,9 +552,15 @@ describe('the link of a run', () => {
         await typeText(page, lines.map((l) => `${l}\n`).join(''));
         await page.getByRole('button', { name: 'Copiază linkul rulării 1' }).click();
         const link = `${pageUrl}#raspunsuri=6,1,-3,2`;
-        await page.locator('.history-link-status').filter({ hasText: 'copiat' }).waitFor();
+        await page.locator('.history-copy-status').filter({ hasText: 'copiat' }).waitFor();
         assert.equal(await page.locator('.history-link').inputValue(), link);
         assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
+        // A page on disk says that its link works on this computer only.
+        assert.equal(
+          await page.locator('.history-link-note').textContent(),
+          'Linkul deschide pagina de pe acest calculator; pe alt calculator nu merge. Acolo ' +
+            'folosiți răspunsurile ca text, într-un fișier.',
+        );
         const opened = await openAt(link);
         try {
           assert.deepEqual(await screenRows(opened.page), screenOf(native.transcript));
@@ -373,6 +597,52 @@ describe('the link of a run', () => {
       }
     } finally {
       server.close();
+    }
+  });
+
+  test('"Copiază răspunsurile" gives the answers as the lines of a file, which the terminal program reads alike; a served page says nothing of this computer', async () => {
+    const lines = ['6', '1', '-3', '2'];
+    const piped = spawnSync(programPath, [], { input: lines.map((l) => `${l}\n`).join('') });
+    const server = http.createServer((request, response) => {
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+      response.end(fs.readFileSync(pagePath));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'exercitii-answers-'));
+    try {
+      const base = `http://127.0.0.1:${server.address().port}/exercitii.html`;
+      const opened = await openAt(base, { permissions: ['clipboard-read', 'clipboard-write'] });
+      const { page } = opened;
+      try {
+        await typeText(page, lines.map((l) => `${l}\n`).join(''));
+        await page
+          .getByRole('button', { name: 'Copiază răspunsurile rulării 1, câte unul pe rând' })
+          .click();
+        await page
+          .locator('.history-share-answers .history-copy-status')
+          .filter({ hasText: 'copiate' })
+          .waitFor();
+        const text = await page.evaluate(() => navigator.clipboard.readText());
+        assert.equal(text, '6\n1\n-3\n2\n');
+        assert.equal(await page.locator('.history-answers').inputValue(), text);
+        // The file they make, piped into the terminal program, gives what these lines give.
+        const file = path.join(dir, 'raspunsuri.txt');
+        fs.writeFileSync(file, text);
+        const run = spawnSync(programPath, [], { input: fs.readFileSync(file) });
+        assert.deepEqual(run.stdout, piped.stdout);
+        await page.getByRole('button', { name: 'Copiază linkul rulării 1' }).click();
+        assert.equal(
+          await page.locator('.history-link').inputValue(),
+          `${base}#raspunsuri=6,1,-3,2`,
+        );
+        assert.equal(await page.locator('.history-link-note').count(), 0);
+        assert.deepEqual(opened.errors, []);
+      } finally {
+        await opened.context.close();
+      }
+    } finally {
+      server.close();
+      fs.rmSync(dir, { recursive: true, force: true });
     }
   });
 

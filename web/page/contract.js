@@ -11,20 +11,28 @@ const declared = new Map();
 let checked = null;
 
 // Declares that a script uses `wanted` of the contract's list `list`, and gives them as an object
-// whose property `n` is the name `n`; reading a name that was not declared throws.
+// whose property `n` is the name `n`; reading a name that was not declared throws. The names are
+// the object's own properties, read as fast as any; only a name that is not among them reaches
+// the check, on the object's prototype.
 function names(list, ...wanted) {
   if (!declared.has(list)) declared.set(list, new Set());
-  const table = {};
+  const table = Object.create(undeclared(list));
   for (const name of wanted) {
     declared.get(list).add(name);
     table[name] = name;
   }
   if (checked) checkList(checked, list, wanted);
-  return new Proxy(Object.freeze(table), {
-    get(target, key) {
+  return Object.freeze(table);
+}
+
+// What a table of `list` finds behind its own names: the properties of every object, and for any
+// other name an error.
+function undeclared(list) {
+  return new Proxy(Object.prototype, {
+    get(target, key, receiver) {
       if (typeof key === 'string' && !(key in target))
         throw new Error(`"${key}" is not among the names of ${list} declared here`);
-      return target[key];
+      return Reflect.get(target, key, receiver);
     },
   });
 }

@@ -34,19 +34,24 @@ Picker.connect((choice) => ExercitiiPage.choose(choice));
 for (const key of document.querySelectorAll('.end-key'))
   key.textContent = TEXTS.endKeyHelp(ConsoleWindow.MAC);
 
-// Types the answers that the page's fragment carries into a new run, or says why it cannot;
-// gives whether it did.
-function openLink() {
+// Types the answers that the page's fragment carries into a new run, or says why it cannot; gives
+// whether it did. The answers are used once: the fragment then leaves the address, so that a
+// reload starts afresh. A refused link says so; when the page opens with it, in its first run.
+function openLink(opening) {
   const link = parseFragment(window.location.hash);
   if (link === null) return false;
+  const url = new URL(window.location.href);
+  url.hash = '';
+  window.history.replaceState(window.history.state, '', url.href);
   if (link.refused) {
+    if (opening) ExercitiiPage.start();
     ExercitiiPage.say(TEXTS.link.refused(link.refused));
-    return false;
+    return opening;
   }
-  ExercitiiPage.typeAnswers(link.answers);
-  ExercitiiPage.say(TEXTS.link.opened(link.answers.length));
+  ExercitiiPage.typeAnswers(link.answers, link.end);
+  ExercitiiPage.say(TEXTS.link.opened(link.answers.length, link.end !== null));
   return true;
 }
 
-if (!openLink()) ExercitiiPage.start();
-window.addEventListener('hashchange', openLink);
+if (!openLink(true)) ExercitiiPage.start();
+window.addEventListener('hashchange', () => openLink(false));

@@ -29,9 +29,12 @@ const EVENTS = strict('events', {
   consoleEvents: 'exercitii:console-events',
   // { run }: the run's window has appeared.
   windowShown: 'exercitii:window-shown',
-  // { run, ending, status, rows, notice, answers }: the run is over, at its normal end (its
-  // window still open), after a fault or a close; the rows of its window as they were last
-  // shown, the page's notice and the answers that a link can carry (or null).
+  // { run, ending, status, rows, rowsKept, scrolled, notice, exercise, answers }: the run is
+  // over, at its normal end (its window still open), after a fault, a close, or when the page is
+  // left; the rows of its window as they were last shown, the first rows that scrolled off and
+  // how many did, the page's notice, the exercise chosen ({ choice, line }, the line null for a
+  // choice that the menu does not list; null before a choice was read) and the answers typed
+  // (answers.js, Answers.kept).
   runOver: 'exercitii:run-over',
   // { run, contract, steps }: the steps of the solution, once the run has ended: [number, kind,
   // values] each (steps.js).
@@ -44,6 +47,8 @@ const EVENTS = strict('events', {
 const PAGE_ENDINGS = strict('endings', {
   // The window was closed while the program ran.
   closed: 'closed',
+  // The page was reloaded or closed while the program waited for an answer.
+  left: 'left',
   // The program was stopped by an error of the page, or of its WebAssembly.
   stopped: 'stopped',
 });

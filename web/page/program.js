@@ -12,6 +12,7 @@
 /* global createExercitii */
 import { Answers } from './answers.js';
 import * as Contract from './contract.js';
+import { reveal } from './view.js';
 import { named, nameAt } from './console_events.js';
 import CONTRACT from './page_contract.js';
 import ConsoleWindow from './window.js';
@@ -34,7 +35,11 @@ export default (() => {
   );
   const EVENT = Contract.names('event_kinds', 'fault', 'value_read', 'read_failed');
   const FAULT = Contract.names('faults', 'real');
-  const KEY = Contract.names('keys', 'enter');
+  // The names that each console event is compared with, read once: a run may have hundreds of
+  // thousands of events.
+  const { fault: FAULT_EVENT, value_read: VALUE_READ, read_failed: READ_FAILED } = EVENT;
+  const REAL_FAULT = FAULT.real;
+  const KEY = Contract.names('keys', 'enter', 'end_of_input');
   // What the page says after each ending (texts.js), with the exit status that the terminal
   // program gives, from the contract.
   const NOTICES = TEXTS.runs.endings;
@@ -49,7 +54,8 @@ export default (() => {
   const newRun = document.getElementById('new-run');
   const message = document.getElementById('page-message');
 
-  // A message of the page above the window, in a live region; null takes it away.
+  // A message of the page above the window, in a live region; null takes it away. A message
+  // belongs to the run it is about: the next run takes it away.
   function say(text) {
     message.textContent = text || '';
     message.hidden = !text;
@@ -57,6 +63,8 @@ export default (() => {
 
   // The window's title: the path of the page's own URL.
   const path = decodeURIComponent(window.location.pathname);
+  // The window's place keeps the width of the program's grid (style.css).
+  area.style.setProperty('--console-columns', String(CONTRACT.grid.columns));
 
   let current = null;
   let lastTrap = null;
@@ -95,9 +103,18 @@ export default (() => {
       // The output and the console events not yet handed on.
       this.outputs = [];
       this.events = [];
-      // The lines typed, for a link that types them again; whether the menu has read its choice.
+      // The lines typed, for a link that types them again; whether the menu has read its choice,
+      // and which it read.
       this.answers = new Answers();
       this.chosen = false;
+      this.choice = null;
+      // Whether anything was typed; the first rows that scrolled off, and how many did.
+      this.touched = false;
+      this.rowsKept = [];
+      this.scrolled = 0;
+      // Whether the next drawing brings the row of the cursor into view: after the user typed,
+      // and at the window's first drawing.
+      this.follow = true;
       this.contract = CONTRACT;
       this.window = new ConsoleWindow(area, CONTRACT.grid, {
         onKeys: (keys) => this.keys(keys),
@@ -114,6 +131,8 @@ export default (() => {
 
     keys(keys) {
       if (this.over) return;
+      this.touched = true;
+      this.follow = true;
       if (keys.includes(KEY.enter)) this.enteredAt = performance.now();
       this.answers.keys(keys);
       this.queue.push(keys);
@@ -124,6 +143,8 @@ export default (() => {
     // message, when it would make more wait than the queue keeps.
     text(text) {
       if (this.over) return;
+      this.touched = true;
+      this.follow = true;
       if (!this.queue.pushText(text)) {
         this.window.refuse(TEXTS.window.pasteRefused(text.length, KeyQueue.MAX_WAITING));
         return;
@@ -195,6 +216,10 @@ export default (() => {
           if (this.over && this.ending !== ENDING.normal) return;
           Speech.say(spoken);
           this.window.draw(text, row, column, title, created);
+          if (this.follow && this.window.created) {
+            this.follow = false;
+            this.window.reveal();
+          }
           if (created) document.title = title;
           this.drawnAt = performance.now();
           if (created && this.shownAt === undefined) {
@@ -204,6 +229,10 @@ export default (() => {
           }
         },
         output: (bytes) => this.outputs.push(bytes),
+        scrolled: (kept, count) => {
+          if (kept) this.rowsKept.push(...kept.slice(0, -1).split('\n'));
+          this.scrolled = count;
+        },
         event: (event) => this.event(this.named(event)),
         steps: (json) =>
           emit(EVENTS.steps, {
@@ -228,9 +257,27 @@ export default (() => {
     }
 
     event(event) {
-      if (event.kind === EVENT.fault && event.fault === FAULT.real) this.faultText = event.text;
-      if (event.kind === EVENT.value_read || event.kind === EVENT.read_failed) this.chosen = true;
+      const kind = event.kind;
+      if (kind === FAULT_EVENT && event.fault === REAL_FAULT) this.faultText = event.text;
+      if (!this.chosen && (kind === VALUE_READ || kind === READ_FAILED)) {
+        this.chosen = true;
+        if (kind === VALUE_READ) this.choice = Number(event.value);
+      }
       this.events.push(event);
+    }
+
+    // The exercise that the menu read: its choice and its line of the menu without the choice
+    // at its end (null for a choice that the menu does not list), or null before a choice was
+    // read.
+    exercise() {
+      if (this.choice === null) return null;
+      const listed = this.contract.choices.find((c) => c.number === this.choice);
+      if (!listed || listed.line === '') return { choice: this.choice, line: null };
+      const number = `(${this.choice})`;
+      const line = listed.line.endsWith(number)
+        ? listed.line.slice(0, -number.length)
+        : listed.line;
+      return { choice: this.choice, line };
     }
 
     // Hands on the output and the console events since the last batch.
@@ -307,14 +354,27 @@ export default (() => {
     }
 
     // The close control: after the normal end it closes the window; during the run it stops the
-    // program where it stands, as closing a console window does.
-    close() {
+    // program where it stands, as closing a console window does. A run that the page stops
+    // itself (`quiet`, for a link opened into it) goes to the history only where something was
+    // typed into it.
+    close(quiet = false) {
       const ending = this.over ? this.ending : PAGE_ENDINGS.closed;
-      if (!this.over) this.isOver(ending);
+      if (!this.over && (this.touched || !quiet)) {
+        this.flush();
+        this.isOver(ending);
+      }
       this.over = true;
       this.ending = ending;
       this.window.remove();
       this.ended(ending);
+    }
+
+    // The page is left (reloaded or closed) during the run: the run goes to the history as it
+    // stands, where something was typed into it. It goes on should the page come back.
+    left() {
+      if (this.over || !this.touched) return;
+      this.flush();
+      this.isOver(PAGE_ENDINGS.left);
     }
 
     // The exit status that the terminal program gives for `ending`, from the contract, or null.
@@ -338,8 +398,11 @@ export default (() => {
         ending,
         status: this.status(ending),
         rows: this.window.rowTexts.map((r) => r || ''),
+        rowsKept: this.rowsKept.slice(),
+        scrolled: this.scrolled,
         notice: this.notice(ending),
-        answers: this.answers.shared(),
+        exercise: this.exercise(),
+        answers: this.answers.kept(),
       });
     }
 
@@ -352,12 +415,15 @@ export default (() => {
       emit(EVENTS.runEnd, { run: this.number, ending, status });
       noticeText.textContent = this.notice(ending);
       notice.hidden = false;
-      newRun.focus();
+      // The notice and "Rulare nouă" stand where the window stood, in view.
+      newRun.focus({ preventScroll: true });
+      reveal(notice);
       if (current === this) current = null;
     }
   }
 
   function start() {
+    say(null);
     notice.hidden = true;
     current = new Run();
     current.start();
@@ -377,15 +443,19 @@ export default (() => {
     return true;
   }
 
-  // Types the answers of a link into a new run, each followed by Enter; a run already going on
-  // is stopped, as if its window were closed.
-  function typeAnswers(answers) {
-    if (current) current.close();
+  // Types the answers of a link into a new run, each followed by Enter, and then, where `end` is
+  // not null, `end` and the end of the input; a run already going on is stopped, as if its
+  // window were closed.
+  function typeAnswers(answers, end = null) {
+    if (current) current.close(true);
     start();
-    current.text(answers.map((a) => `${a}\n`).join(''));
+    current.text(answers.map((a) => `${a}\n`).join('') + (end || ''));
+    if (end !== null) current.keys([KEY.end_of_input]);
   }
 
   newRun.addEventListener('click', start);
+  // A run cut by a reload, or by closing the page, is kept too.
+  window.addEventListener('pagehide', () => current && current.left());
 
   // Files and text dropped anywhere on the page go to the window, as if dropped on it; the
   // browser never opens them in place of the page. While a file is dragged over the page the

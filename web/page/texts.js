@@ -79,6 +79,8 @@ const TEXTS = {
       input_error: (status) =>
         `Rularea s-a oprit: tastatura nu a putut fi citită (starea ${status}).`,
       closed: () => 'Fereastra a fost închisă în timpul rulării; programul a fost oprit.',
+      left: () =>
+        'Pagina a fost reîncărcată sau închisă în timpul rulării; programul a fost oprit.',
       stopped: () => 'Programul a fost oprit de o eroare neașteptată.',
     },
     // The reports of the real faults that end a run, in Romanian.
@@ -99,17 +101,45 @@ const TEXTS = {
   },
 
   history: {
+    title: (name) => (name ? `Istoricul rulărilor: ${name}` : 'Istoricul rulărilor'),
     about: (max) =>
       'Fiecare rulare rămâne aici, așa cum a arătat-o fereastra, și după o reîncărcare a ' +
       `paginii (cel mult ${counted(max, 'rulare', 'rulări')}; cele mai vechi se șterg primele).`,
-    heading: (number, when) => `Rularea ${number}, ${when}`,
+    nameLabel: 'Numele elevului (apare în istoric, în fișierul salvat și pe hârtie):',
+    heading: (number, when, what) => `Rularea ${number}, ${when}: ${what}`,
+    // What a run did, after its menu.
+    exercise: (choice, line) => `exercițiul ${choice}, „${line}”`,
+    notInMenu: (choice) => `alegerea ${choice}, care nu este în meniu`,
+    noChoice: 'niciun exercițiu ales',
+    // The rows of a long run between its first rows and its last, which are not kept.
+    rowsLeftOut: (n) => `… ${counted(n, 'rând', 'rânduri')} care nu au fost păstrate …`,
+    // Above the answers of a run in the saved file.
+    answers: (count, more, ended) =>
+      (more > 0
+        ? `Răspunsurile date (primele ${count} din ${count + more})`
+        : `Răspunsurile date (${count})`) + (ended ? ', apoi sfârșitul intrării:' : ':'),
     steps: 'Pașii rezolvării:',
     copyLink: 'Copiază linkul',
     copyLinkOf: (number) => `Copiază linkul rulării ${number}`,
     linkOf: (number) => `Linkul rulării ${number}`,
     copied: 'Linkul a fost copiat.',
     copyByHand: 'Copiați linkul din câmpul de alături (Ctrl+C).',
-    confirmClear: 'Ștergeți toate rulările din istoric?',
+    // Beside the link of a page opened from disk.
+    thisComputer:
+      'Linkul deschide pagina de pe acest calculator; pe alt calculator nu merge. Acolo ' +
+      'folosiți răspunsurile ca text, într-un fișier.',
+    copyAnswers: 'Copiază răspunsurile',
+    copyAnswersOf: (number) => `Copiază răspunsurile rulării ${number}, câte unul pe rând`,
+    answersOf: (number) => `Răspunsurile rulării ${number}, câte unul pe rând`,
+    answersCopied:
+      'Răspunsurile au fost copiate: câte unul pe rând, ca într-un fișier pentru programul de la terminal.',
+    answersByHand: 'Copiați răspunsurile din câmpul de alături (Ctrl+C).',
+    clearTitle: 'Ștergeți istoricul?',
+    clearText:
+      'Toate rulările din istoric și numele elevului se șterg din acest browser. Nu se pot aduce ' +
+      'înapoi.',
+    clearYes: 'Șterge',
+    clearNo: 'Renunță',
     notKept:
       'Browserul nu lasă pagina să păstreze istoricul: el se pierde când pagina este închisă sau ' +
       'reîncărcată.',
@@ -117,9 +147,9 @@ const TEXTS = {
 
   // A link that carries the answers of a run (answers.js).
   link: {
-    opened: (n) =>
-      `Răspunsurile din link (${counted(n, 'răspuns', 'răspunsuri')}) au fost scrise într-o ` +
-      'rulare nouă.',
+    opened: (n, ended) =>
+      `Răspunsurile din link (${counted(n, 'răspuns', 'răspunsuri')}` +
+      `${ended ? ', apoi sfârșitul intrării' : ''}) au fost scrise într-o rulare nouă.`,
     refused: (why) => `Linkul nu a fost folosit: ${LINK_REFUSALS[why]}. Nu s-a scris nimic.`,
   },
 

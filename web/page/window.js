@@ -14,6 +14,7 @@
 // The program reads no byte for Tab or Escape.
 import TEXTS from './texts.js';
 import { names } from './contract.js';
+import { reveal } from './view.js';
 
 const KEY = names('keys', 'backspace', 'enter', 'end_of_input');
 
@@ -55,6 +56,7 @@ class ConsoleWindow {
     this.reading = Promise.resolve();
     this.filesBeingRead = 0;
     this.scrollX = 0;
+    this.cursorRow = 0;
     windows += 1;
     this.number = windows;
     this.frame = this.buildFrame(grid.rows);
@@ -378,9 +380,22 @@ class ConsoleWindow {
     this.keys.focus({ preventScroll: true });
   }
 
-  // Brings the window into view, as after a choice pressed below it on a phone.
+  // Brings the window into view, as after a choice pressed below it on a phone: the whole window
+  // where it fits on the screen, else the row of its cursor with as much of the window above it
+  // as fits, as while the user types.
   show() {
-    this.frame.scrollIntoView({ block: 'nearest' });
+    if (this.created) this.reveal();
+  }
+
+  // At the next frame, as the page is laid out for it anyway, so that a drawing forces no layout
+  // of its own.
+  reveal() {
+    if (this.revealing) return;
+    this.revealing = true;
+    requestAnimationFrame(() => {
+      this.revealing = false;
+      if (this.element.isConnected) reveal(this.frame, this.rows[this.cursorRow]);
+    });
   }
 
   // Draws the window's state: the rows of text, the cursor, the title, and whether the window has
@@ -395,6 +410,7 @@ class ConsoleWindow {
       this.drawRow(this.rows[r], line);
     }
     const shown = Math.min(column, this.columns - 1);
+    this.cursorRow = row;
     this.cursor.style.left = `calc(${ConsoleWindow.PADDING}px + ${shown}ch)`;
     this.cursor.style.top = `calc(2px + ${row * 1.2 + 1}em)`;
     this.keys.style.left = this.cursor.style.left;

@@ -9,7 +9,7 @@
 //
 // In shell.html, `@style <file>` stands for that style sheet, `@bundle <file>` for that module
 // with every module it imports, one script, `@program` for Emscripten's script of the program,
-// `@wasm` for its WebAssembly in the zlib format and in base64 (see program_wasm.js),
+// `@wasm` for its WebAssembly in the zlib format, seven bits to a character (seven_bits.js),
 // `@contract` for the program's contract with the page, the JSON that <contract.js> (a program
 // that this node runs) writes, and `@notices` for the licence notices of what the page holds, as
 // one HTML comment. Style
@@ -23,6 +23,8 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 
+import { sevenBitText } from '../page/seven_bits.js';
+
 const [
   esbuild,
   browsers,
@@ -35,7 +37,10 @@ const [
   depfilePath,
 ] = process.argv.slice(2);
 const dir = path.dirname(path.resolve(shellPath));
-const read = new Set([fileURLToPath(import.meta.url)]);
+const read = new Set([
+  fileURLToPath(import.meta.url),
+  fileURLToPath(new URL('../page/seven_bits.js', import.meta.url)),
+]);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'exercitii-page-'));
 
 function part(name) {
@@ -86,10 +91,10 @@ function contract() {
   return JSON.stringify(JSON.parse(text)).replaceAll('<', '\\u003c');
 }
 
-// The program's WebAssembly, deflated at the best compression, in base64.
+// The program's WebAssembly, deflated at the best compression, seven bits to a character.
 function wasm() {
   read.add(path.resolve(wasmPath));
-  return zlib.deflateSync(fs.readFileSync(wasmPath), { level: 9 }).toString('base64');
+  return sevenBitText(zlib.deflateSync(fs.readFileSync(wasmPath), { level: 9 }));
 }
 
 try {
