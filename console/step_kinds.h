@@ -255,6 +255,8 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(roots_nature_negative_larger, plain, "Δ > 0, p = {p} < 0 și s = {s} < 0: rădăcinile au "       \
                                          "semne diferite, iar cea negativă are modulul mai "       \
                                          "mare.")                                                  \
+  X(math_roots_nature, math, "În matematică Δ = {d}, p = c / a = {p} și s = -b / a = {s}: "        \
+                             "{verdict}.")                                                         \
   /* Choice 2: the sign; choice 9: the larger of two; choice 18: quotient and remainder. */        \
   X(sign_negative, plain, "a = {a} < 0, deci a este negativ.")                                     \
   X(sign_positive, plain, "a = {a} > 0, deci a este pozitiv.")                                     \
