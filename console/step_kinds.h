@@ -226,6 +226,9 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(quadratic_two, plain, "Δ = {d} > 0: ecuația are două rădăcini reale, iar √Δ = {root}.")        \
   X(quadratic_x1, plain, "x1 = (-b − √Δ) / (2·a) = ({nb} − {root}) / {a2} = {x1}.")                \
   X(quadratic_x2, plain, "x2 = (-b + √Δ) / (2·a) = ({nb} + {root}) / {a2} = {x2}.")                \
+  X(math_quadratic_root, math, "În matematică {what} = {exact}; programul are {what} = {stored}, "  \
+                               "pentru că l-a calculat din Δ rotunjit la simplă precizie, nu din "  \
+                               "Δ exact.")                                                         \
   /* Choice 7: the equation of the first degree. */                                                \
   X(first_degree_any, plain, "a = 0 și b = 0: orice x este soluție, deci ecuația este "            \
                              "nedeterminată.")                                                     \
