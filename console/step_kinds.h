@@ -334,6 +334,10 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(counter_stuck, plain, "Contorul i este un număr real în simplă precizie și nu mai crește "     \
                           "după 16777216, așa că nu ar trece niciodată de n: bucla s-ar repeta "   \
                           "la nesfârșit, iar programul o oprește aici.")                           \
+  X(math_mean_two_reads, math, "În matematică, pentru n = {n}, șirul ar avea mai puțin de două "   \
+                               "numere; programul citește totuși două: primul înaintea buclei, "    \
+                               "al doilea la primul pas al ei, căci condiția i ≤ n se verifică "    \
+                               "abia după pas.")                                                   \
   X(math_menu_mean, math, "În matematică media aritmetică a celor {count} citite este {mean}, "    \
                           "cum promite meniul; programul calculează altceva: fiecare număr "       \
                           "pozitiv nou face media doar cu rezultatul de până atunci, așa că "      \
