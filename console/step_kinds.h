@@ -327,6 +327,12 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(nonzero_product_zero, plain, "a = 0: p rămâne {p}.")                                           \
   X(odd_even_odd, plain, "Poziția {i} este impară: s = s + a = {s} + {a} = {result}.")             \
   X(odd_even_even, plain, "Poziția {i} este pară: p = p · a = {p} · {a} = {result}.")              \
+  X(math_odd_sum, math, "În matematică suma numerelor de pe pozițiile impare este {exact}; "       \
+                        "programul are s = {s}, pentru că păstrează doar ultimii 16 biți ai "      \
+                        "fiecărui rezultat.")                                                      \
+  X(math_even_product, math, "În matematică produsul numerelor de pe pozițiile pare este {exact}; " \
+                             "programul are p = {p}, pentru că păstrează doar ultimii 16 biți ai " \
+                             "fiecărui rezultat.")                                                 \
   /* Choice 20: the halving mean. */                                                               \
   X(halving_mean_first, plain, "Media pornește de la primul număr: p = {p}.")                      \
   X(halving_mean_add, plain, "a = {a} > 0: p = (p + a) / 2 = ({p} + {a}) / 2 = {result}.")         \
