@@ -321,7 +321,7 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
                                      "diferit de k = {k}, deci j rămâne {j}.")                     \
   X(math_remainder, math, "În matematică, după regula de la școală, restul împărțirii lui {a} "    \
                           "la {p} este {r}, între 0 și {largest}: {a} = {p_factor} · {q_factor} "  \
-                          "+ {r}. Programul dă restul cu semnul lui a, {program}.")                \
+                          "+ {r}. Programul dă restul cu semnul lui {a}: {program}.")              \
   X(nonzero_product_multiply, plain, "a = {a} nu este 0: p = p · a = {p} · {a_factor} = "          \
                                      "{product}.")                                                 \
   X(nonzero_product_zero, plain, "a = 0: p rămâne {p}.")                                           \
