@@ -1,7 +1,10 @@
 #include "console/console.h"
 
+#include <new>
+
 #include "numbers/faults.h"
 #include "numbers/real_format.h"
+#include "numbers/work_budget.h"
 
 namespace exercitii {
 
@@ -113,6 +116,16 @@ Ext Console::sqrt(Ext x) {
     return Ext::quiet_nan();
   }
   return exercitii::sqrt(argument);
+}
+
+void Console::run_guarded(void (*body)(void*), void* context) {
+  // The steps are not the run's own work, which a bounded run counts.
+  const WorkExempt exempt;
+  try {
+    body(context);
+  } catch (const std::bad_alloc&) {
+    observation_->lose_steps();
+  }
 }
 
 std::string Console::written_since_read() const {

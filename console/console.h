@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -101,6 +102,16 @@ class Console {
   // then.
   bool observed() const { return observation_ != nullptr; }
 
+  // Runs `tell`, which prepares and announces steps, only when an observer follows the run. What
+  // it computes is for the steps alone (exact values, comparisons with mathematics); should
+  // memory run out in it, the steps from there on are lost and the run goes on as without them.
+  template <class Tell>
+  void explain(Tell&& tell) {
+    if (observation_ == nullptr) [[likely]]
+      return;
+    guarded(tell);
+  }
+
   // Shows everything written so far.
   void flush();
   // Shows a report and waits for its acknowledgement, with everything written before it shown.
@@ -131,7 +142,7 @@ class Console {
   void fact(const Values&... values) {
     static_assert(name_count(row_of(K).values) == sizeof...(Values),
                   "a fact takes one value for each of the names of its kind");
-    if (observation_ != nullptr) [[unlikely]]
+    if (observation_ != nullptr && observation_->wants_events()) [[unlikely]]
       tell_fact<K>(values...);
   }
 
@@ -190,6 +201,7 @@ class Console {
   Single read_observed(Single x);
   // The steps of a read (reads.cpp), from what the parser made of the bytes typed: what was
   // typed, and how it was taken and stored, or why the read failed.
+  void tell_typed(const detail::Typed& typed);
   void tell_read(const ParsedInteger& r, Int32 stored);
   void tell_read(const Parsed<Single>& r, Single stored);
   void tell_stop(int next);
@@ -198,11 +210,22 @@ class Console {
   // A step told to the observer.
   template <StepKind K, class... Values>
   [[gnu::noinline, gnu::cold]] void announce(Values... values) {
-    Step announced{K, {}, 0};
-    announced.values.reserve(sizeof...(Values));
-    (announced.values.emplace_back(values), ...);
-    observation_->tell_step(std::move(announced));
+    auto tell = [&] {
+      Step announced{K, {}, 0};
+      announced.values.reserve(sizeof...(Values));
+      (announced.values.emplace_back(values), ...);
+      observation_->tell_step(std::move(announced));
+    };
+    guarded(tell);
   }
+
+  // Runs `body`, which prepares steps; should memory run out in it, the steps from there on are
+  // lost. The one place that catches it, so that each kind of step has no code of its own for it.
+  template <class Body>
+  void guarded(Body& body) {
+    run_guarded([](void* b) { (*static_cast<Body*>(b))(); }, &body);
+  }
+  void run_guarded(void (*body)(void*), void* context);
   // A fact told to the observer.
   template <FactKind K, class... Values>
   [[gnu::noinline, gnu::cold]] void tell_fact(Values... values) {
@@ -248,7 +271,11 @@ inline void Console::read_number(Number& v) {
     return;
   }
   if constexpr (kTold) {
-    observation_->notify(detail::number_event(EventKind::value_read, v));
+    if (observation_->wants_events()) {
+      observation_->notify(detail::number_event(EventKind::value_read, v));
+    } else {
+      observation_->passed(EventKind::value_read);
+    }
     tell_read(r, v);
   }
 }

@@ -81,9 +81,14 @@ class ConsoleObserver {
  public:
   virtual ~ConsoleObserver() = default;
   virtual void on_event(const ConsoleEvent& event) = 0;
+  // Whether the observer wants the events and the facts, or only the steps: a front end that
+  // draws nothing beside the console (the terminal's --pasi) spares the run making them.
+  virtual bool wants_events() const { return true; }
   // A step of the solution (steps.h), as the console or the exercise announces it, handed over
   // to be kept or dropped.
   virtual void on_step(Step&& /*step*/) {}
+  // Memory ran out while a step was kept: the observer keeps no more, and says so.
+  virtual void on_steps_lost() noexcept {}
   // A fact that the exercise announced (facts.h), in its place among the events.
   virtual void on_fact(const Fact& /*fact*/) {}
 };

@@ -1,5 +1,8 @@
 #include "console/observation.h"
 
+#include <algorithm>
+#include <new>
+
 #include "console/cp437.h"
 #include "numbers/number_reader.h"
 
@@ -26,9 +29,8 @@ void append_to_row(std::string& row, std::string_view bytes) {
 }  // namespace
 
 void Observation::notify(const ConsoleEvent& event) {
-  if (event.kind != EventKind::number_written) row_.clear();
-  lead_.clear();
-  observer_.on_event(event);
+  passed(event.kind);
+  if (events_) observer_.on_event(event);
 }
 
 void Observation::note_written(std::string_view bytes) {
@@ -56,25 +58,69 @@ void Observation::start_read() {
   written_.clear();
   prompt_ = row_;
   if (row_.empty()) return;
+  if (!events_) {
+    passed(EventKind::prompt);
+    return;
+  }
   ConsoleEvent event;
   event.kind = EventKind::prompt;
   event.text = row_;
   notify(event);
 }
 
+void Observation::tell_step(Step&& step) noexcept {
+  if (lost_) return;
+  try {
+    observer_.on_step(std::move(step));
+  } catch (const std::bad_alloc&) {
+    lose_steps();
+  }
+}
+
+void Observation::lose_steps() noexcept {
+  if (lost_) return;
+  lost_ = true;
+  observer_.on_steps_lost();
+}
+
 void Observation::begin_capture(std::size_t pos) {
   capturing_ = true;
   taken_.clear();
+  taken_end_.clear();
+  taken_count_ = 0;
   taken_from_ = pos;
+}
+
+void Observation::take(std::string_view bytes) {
+  // The blanks that the read skips before the number are not part of it.
+  if (taken_count_ == 0) {
+    std::size_t first = 0;
+    while (first < bytes.size() && is_blank(static_cast<unsigned char>(bytes[first])))
+      ++first;
+    bytes.remove_prefix(first);
+  }
+  taken_count_ += bytes.size();
+  const std::size_t room = kQuoteLimit - std::min(taken_.size(), kQuoteLimit);
+  taken_.append(bytes.substr(0, room));
+  // Of the bytes past the first ones, only the last kQuoteEnd are kept.
+  taken_end_.append(bytes.substr(std::min(room, bytes.size())));
+  if (taken_end_.size() > 2 * kQuoteEnd) taken_end_.erase(0, taken_end_.size() - kQuoteEnd);
 }
 
 Typed Observation::end_capture(const std::string& input, std::size_t pos) {
   capturing_ = false;
-  taken_.append(input, taken_from_, pos - taken_from_);
-  std::size_t first = 0;
-  while (first < taken_.size() && is_blank(static_cast<unsigned char>(taken_[first])))
-    ++first;
-  return {taken_.substr(first), pos < input.size() ? static_cast<unsigned char>(input[pos]) : -1};
+  take(std::string_view(input).substr(taken_from_, pos - taken_from_));
+  Typed typed;
+  typed.length = taken_count_;
+  typed.next = pos < input.size() ? static_cast<unsigned char>(input[pos]) : -1;
+  if (taken_count_ <= kQuoteLimit) {
+    typed.text = taken_;
+  } else {
+    typed.start = taken_.substr(0, kQuoteEnd);
+    const std::string all_end = taken_.substr(kQuoteEnd) + taken_end_;
+    typed.end = all_end.substr(all_end.size() - kQuoteEnd);
+  }
+  return typed;
 }
 
 }  // namespace exercitii::detail

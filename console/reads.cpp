@@ -1,6 +1,7 @@
 // The reads of the console, and the steps that tell an observer what each read took, how the
 // number typed became the value of its variable, where the read stopped, or why it failed.
 #include "console/console.h"
+#include "exact/exact.h"
 #include "numbers/exact_decimal.h"
 #include "numbers/number_reader.h"
 
@@ -34,48 +35,99 @@ bool small_whole(const DecimalDigits& d) {
   return d.point <= 7 && static_cast<std::int64_t>(d.digits.size()) <= d.point;
 }
 
+bool lone_zero(const std::string& typed) {
+  return typed == "0" || typed == "-0" || typed == "+0";
+}
+
+std::string character(int c) {
+  return std::string(1, static_cast<char>(c));
+}
+
 }  // namespace
+
+// What was typed, as the steps quote it: all of it, or its first and last bytes.
+void Console::tell_typed(const detail::Typed& typed) {
+  if (typed.cut()) {
+    step<StepKind::read_long>(observation_->prompt(),
+                              count_of(typed.length, "un caracter", "caractere"), typed.start,
+                              typed.end);
+  } else {
+    step<StepKind::read>(observation_->prompt(), typed.text);
+  }
+}
 
 // The steps of a read that stored a number, each telling one thing of how: first what was typed,
 // then what became of it, then where the read stopped, when it stopped before a byte that is not
 // a blank.
 void Console::tell_read(const ParsedInteger& r, Int32 stored) {
   const detail::Typed typed = observation_->end_capture(input_, pos_);
-  step<StepKind::read>(observation_->prompt(), typed.text);
-  if (!r.negative && r.magnitude > 2147483647U) {
-    step<StepKind::read_wrap32_up>(typed.text, r.value);
-  } else if (r.negative && r.magnitude > 2147483648U) {
-    step<StepKind::read_wrap32_down>(typed.text, r.value);
+  tell_typed(typed);
+  const std::string quoted = typed.cut() ? typed.start + "…" + typed.end : typed.text;
+  // A number in base 8, or a lone 0, ends before an 8 or a 9, which base 8 does not have.
+  const bool octal_stop = (typed.next == '8' || typed.next == '9') &&
+                          (r.base == 8 || (!typed.cut() && lone_zero(typed.text)));
+  const bool wraps = r.negative ? r.magnitude > 2147483648U : r.magnitude > 2147483647U;
+  if (wraps) {
+    step<StepKind::math_read_wrap32>(quoted, r.value);
+  } else if (octal_stop && r.base == 8) {
+    step<StepKind::read_octal_stop>(character(typed.next), quoted, r.value);
+  } else if (octal_stop) {
+    step<StepKind::read_zero_stop>(character(typed.next));
   } else if (r.base == 8) {
-    step<StepKind::read_octal>(typed.text, r.value);
+    step<StepKind::read_octal>(quoted, r.value);
   } else if (r.base == 16) {
-    step<StepKind::read_hex>(typed.text, r.value);
+    step<StepKind::read_hex>(quoted, r.value);
   }
-  if (stored != r.value) step<StepKind::read_wrap16>(r.value, stored);
-  tell_stop(typed.next);
+  if (stored != r.value) step<StepKind::math_read_wrap16>(r.value, stored);
+  if (typed.next == '.') {
+    step<StepKind::read_stop_point>();
+  } else if (!octal_stop) {
+    tell_stop(typed.next);
+  }
 }
 
 void Console::tell_read(const Parsed<Single>& /*r*/, Single stored) {
   const detail::Typed typed = observation_->end_capture(input_, pos_);
-  step<StepKind::read>(observation_->prompt(), typed.text);
-  static const DecimalDigits kLargest = exact_digits(Ext(Single::largest()));
-  DecimalDigits written;
-  if (decimal_digits_of(typed.text, written) && !written.digits.empty()) {
-    if (Ext(stored).is_zero()) {
-      step<StepKind::read_too_small>(typed.text);
-    } else if (compare_magnitudes(written, kLargest) > 0) {
-      step<StepKind::read_too_large>(typed.text, stored);
-    } else if (!small_whole(written) &&
-               compare_magnitudes(written, exact_digits(Ext(stored))) != 0) {
-      step<StepKind::read_inexact>(typed.text, exactly(Ext(stored)));
+  tell_typed(typed);
+  // A number typed again and again (a long list) is weighed once: its note is the last one's.
+  detail::RealNote& note = observation_->real_note();
+  if (typed.cut()) {
+    note = {};
+  } else if (note.typed != typed.text || note.stored != stored.bits()) {
+    note = {typed.text, stored.bits(), std::nullopt, StepValue(std::int64_t{0})};
+    static const DecimalDigits kLargest = exact_digits(Ext(Single::largest()));
+    DecimalDigits written;
+    if (decimal_digits_of(typed.text, written) && !written.digits.empty()) {
+      if (Ext(stored).is_zero()) {
+        note.kind = StepKind::math_read_too_small;
+      } else if (compare_magnitudes(written, kLargest) > 0) {
+        note.kind = StepKind::math_read_too_large;
+        note.value = stored;
+      } else if (!small_whole(written) &&
+                 compare_magnitudes(written, exact_digits(Ext(stored))) != 0) {
+        // The digits typed against the exact digits of the single kept: no rounding either way.
+        note.kind = StepKind::math_read_inexact;
+        note.value = exactly(Ext(stored));
+      }
     }
   }
-  tell_stop(typed.next);
+  if (note.kind == StepKind::math_read_too_small) {
+    step<StepKind::math_read_too_small>(typed.text);
+  } else if (note.kind == StepKind::math_read_too_large) {
+    step<StepKind::math_read_too_large>(typed.text, note.value);
+  } else if (note.kind == StepKind::math_read_inexact) {
+    step<StepKind::math_read_inexact>(typed.text, note.value);
+  }
+  if (typed.next == ',') {
+    step<StepKind::read_stop_comma>();
+  } else {
+    tell_stop(typed.next);
+  }
 }
 
 void Console::tell_stop(int next) {
   if (is_printable(next)) {
-    step<StepKind::read_stop>(std::string(1, static_cast<char>(next)));
+    step<StepKind::read_stop>(character(next));
   } else if (next >= 0 && !detail::is_blank(next)) {
     step<StepKind::read_stop_byte>(static_cast<std::int64_t>(next));
   }
@@ -86,10 +138,11 @@ void Console::tell_failed_read(ReadStatus status, bool zeroed, StepValue kept) {
   const std::string& prompt = observation_->prompt();
   if (status == ReadStatus::end_of_input) {
     step<StepKind::read_end>(prompt);
-  } else if (!typed.text.empty()) {
-    step<StepKind::read_unfinished>(prompt, typed.text);
+  } else if (typed.length > 0) {
+    step<StepKind::read_unfinished>(prompt,
+                                    typed.cut() ? typed.start + "…" + typed.end : typed.text);
   } else if (is_printable(typed.next)) {
-    step<StepKind::read_no_number>(prompt, std::string(1, static_cast<char>(typed.next)));
+    step<StepKind::read_no_number>(prompt, character(typed.next));
   } else {
     step<StepKind::read_no_number_byte>(prompt, static_cast<std::int64_t>(typed.next));
   }

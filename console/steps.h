@@ -14,31 +14,51 @@
 #include <vector>
 
 #include "console/step_kinds.h"
+#include "exact/exact.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"
 
 namespace exercitii {
 
 enum class StepKind {
-#define X(name, text) name,
+#define X(name, category, text) name,
   EXERCITII_STEP_KINDS(X)
+#undef X
+};
+
+enum class StepCategory {
+#define X(name) name,
+  EXERCITII_STEP_CATEGORIES(X)
+#undef X
+};
+
+// The names of the categories, in the order of their values.
+inline constexpr std::array kStepCategoryNames = {
+#define X(name) std::string_view(#name),
+    EXERCITII_STEP_CATEGORIES(X)
 #undef X
 };
 
 struct StepKindRow {
   std::string_view name;
+  StepCategory category;
   std::string_view text;
 };
 
 // The rows of the table, in the order of the kinds.
 inline constexpr std::array kStepKinds = {
-#define X(name, text) StepKindRow{#name, text},
+#define X(name, category, text) StepKindRow{#name, StepCategory::category, text},
     EXERCITII_STEP_KINDS(X)
 #undef X
 };
 
 constexpr const StepKindRow& row_of(StepKind kind) {
   return kStepKinds[static_cast<std::size_t>(kind)];
+}
+
+// A note: a step that a long run always shows (step_kinds.h).
+constexpr bool is_note(StepKind kind) {
+  return row_of(kind).category != StepCategory::plain;
 }
 
 // The names of the placeholders of `text` in the order of their first "{name}", each once.
@@ -86,6 +106,17 @@ constexpr bool every_text_well_formed() {
 
 static_assert(detail::every_text_well_formed(), "a step's text has a broken placeholder");
 
+namespace detail {
+constexpr bool every_math_line_named_so() {
+  for (const StepKindRow& row : kStepKinds)
+    if (row.text.starts_with("În matematică") != row.name.starts_with("math_")) return false;
+  return true;
+}
+}  // namespace detail
+
+static_assert(detail::every_math_line_named_so(),
+              "a kind is named math_... exactly when its text begins with \"În matematică\"");
+
 // A number that stands as a factor or a term after another: a negative one in parentheses, as in
 // 2 · (-3).
 template <class Number>
@@ -97,15 +128,21 @@ Factor<Number> factor(Number value) {
   return {value};
 }
 
-// A real shown exactly, to 15 significant digits, rather than as the console would write it once
-// stored: for an extended intermediate that is never stored, such as a square root compared as
-// it comes, or a term of a series before it is added.
+// A real shown exactly, rather than as the console would write it once stored: for an extended
+// intermediate that is never stored, such as a square root compared as it comes, or a term of a
+// series before it is added. Its text has at most 15 significant digits, rounded and marked with
+// "≈ " when it has more (exact/exact.h).
 struct Exactly {
   Ext value;
 };
 inline Exactly exactly(Ext x) {
   return {x};
 }
+
+// What was typed, quoted within a bound: a text of up to kQuoteLimit bytes as it is, a longer
+// one as its first and last kQuoteEnd bytes around "…", with the count of the bytes left out.
+inline constexpr std::size_t kQuoteEnd = 24;
+inline constexpr std::size_t kQuoteLimit = 2 * kQuoteEnd + 16;
 
 // A value of a step, kept as the program computed it and written out only when the step is
 // shown, so that a long run spends nothing on the steps that its list leaves out. Written as the
@@ -120,6 +157,7 @@ class StepValue {
   StepValue(Single x) : form_(Form::stored), real_(x) {}                      // NOLINT: a value
   StepValue(Ext x) : form_(Form::stored), real_(x) {}                         // NOLINT: a value
   StepValue(Exactly x) : form_(Form::exact), real_(x.value) {}                // NOLINT: a value
+  StepValue(Exact x) : form_(Form::rational), rational_(std::move(x)) {}      // NOLINT: a value
   StepValue(std::string text) : form_(Form::text), text_(std::move(text)) {}  // NOLINT
   StepValue(std::string_view text) : form_(Form::text), text_(text) {}        // NOLINT
   StepValue(const char* text) : form_(Form::text), text_(text) {}             // NOLINT
@@ -128,14 +166,22 @@ class StepValue {
     in_parentheses_ = true;
   }
 
+  // Out of line, so that the many steps that hand values over share one copy of this code.
+  StepValue(const StepValue& other);
+  StepValue(StepValue&& other) noexcept;
+  StepValue& operator=(const StepValue& other);
+  StepValue& operator=(StepValue&& other) noexcept;
+  ~StepValue();
+
   std::string text() const;
 
  private:
-  enum class Form { whole, stored, exact, text };
+  enum class Form { whole, stored, exact, rational, text };
   Form form_;
   bool in_parentheses_ = false;  // when negative
   std::int64_t whole_ = 0;
   Ext real_ = Ext(0);
+  Exact rational_;
   std::string text_;
 };
 
@@ -147,13 +193,24 @@ struct Step {
   std::uint64_t number = 0;
 };
 
-// The text of a step, its values in place of its placeholders; a value that ends with an ellipsis
-// (a number cut short) takes the place of a period that follows it.
+// The parts of a step's text with its values in place of its placeholders: the text before the
+// first value, the first value, the text after it, and so on, always an odd number of parts, the
+// values at the odd places. A value that ends with a period or an ellipsis (such as "5." as it was
+// typed) takes the place of a period that follows it, and a value marked "≈ " takes the place of
+// an "= " in front of it ("1/(3·3) ≈ 0.111111111111111"), or stands in parentheses after a sign
+// of an operation. Both front ends lay these parts out.
+std::vector<std::string> step_parts(const Step& step);
+
+// The parts joined: the step as one text.
 std::string step_text(const Step& step);
 
+// How many of a thing, in Romanian: `one` for one ("o trecere", "un număr"), else the count and
+// `many`, with "de" between them from 20 on ("3 numere", "20 de numere", "101 numere").
+std::string count_of(std::uint64_t count, std::string_view one, std::string_view many);
+
 // `text` for a terminal whose characters are ASCII: the letters with diacritics without them, and
-// the signs of the steps' formulas in ASCII ("√" as "rad ", "·" as "*", "Δ" as "Delta"); any other
-// character beyond ASCII becomes "?".
+// the signs of the steps' formulas in ASCII ("√" as "rad ", "·" as "*", "Δ" as "Delta", "≈" as
+// "~"); any other character beyond ASCII becomes "?".
 std::string without_diacritics(std::string_view text);
 
 }  // namespace exercitii

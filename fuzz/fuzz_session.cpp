@@ -1,8 +1,10 @@
 // One whole run of the program, menu, choice and exercise, on the fuzz bytes as its standard
-// input. The run is made twice, with the input delivered all at once and a byte at a time, as a
-// pipe and a slow terminal would deliver it: both must end by themselves, normally or by one of
-// the arithmetic faults, and both must write the same bytes, show the same reports and end the
-// same way. A crash, a sanitizer report or a run that does not end is a finding.
+// input, with an observer that keeps the steps of the solution, as --pasi and the page do. The
+// run is made twice, with the input delivered all at once and a byte at a time, as a pipe and a
+// slow terminal would deliver it: both must end by themselves, normally or by one of the
+// arithmetic faults, and both must write the same bytes, show the same reports, end the same way
+// and give the same steps, whose text is then made in both forms, with diacritics and without. A
+// crash, a sanitizer report or a run that does not end is a finding.
 //
 // Each run is bounded so that no input costs more than about a millisecond: it stops once it has
 // written kOutputBudget bytes, the way a reader that stops reading ends a run, and once it has
@@ -16,13 +18,22 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "console/console.h"
 #include "console/in_memory.h"
+#include "console/step_list.h"
+#include "console/steps.h"
 #include "menu/menu.h"
 #include "numbers/work_budget.h"
 
 namespace {
+
+[[noreturn]] void finding(const char* what) {
+  std::fprintf(stderr, "finding: %s\n", what);
+  std::abort();
+}
 
 using exercitii::Console;
 using exercitii::Ending;
@@ -79,6 +90,36 @@ class DigestBox : public exercitii::ErrorBox {
   Digest& d_;
 };
 
+// Keeps the steps as the front ends do.
+class Explained : public exercitii::ConsoleObserver {
+ public:
+  void on_event(const exercitii::ConsoleEvent& /*event*/) override {}
+  void on_step(exercitii::Step&& step) override { list.add(std::move(step)); }
+  void on_steps_lost() noexcept override { list.lose_the_rest(); }
+  exercitii::StepList list;
+};
+
+// The steps' text, as --pasi writes it, in a digest of its own; both forms are made, the one
+// without diacritics from the other.
+std::uint64_t steps_digest(const exercitii::StepList& list) {
+  Digest d;
+  std::vector<exercitii::StepList::Gap> gaps;
+  for (const exercitii::Step& step : list.steps(&gaps)) {
+    const std::string text = exercitii::step_text(step);
+    d.add(text);
+    d.add("\n");
+    const std::string plain = exercitii::without_diacritics(text);
+    for (const char c : plain) {
+      if (static_cast<unsigned char>(c) >= 0x80) finding("a step without diacritics is not ASCII");
+    }
+  }
+  for (const exercitii::StepList::Gap& gap : gaps) {
+    for (const exercitii::Step& step : gap.kept)
+      d.add(exercitii::step_text(step));
+  }
+  return d.hash;
+}
+
 // How a run ended: as the program ends it, or stopped by one of the two bounds.
 enum class Stop { none, output_budget, work_budget };
 
@@ -86,6 +127,7 @@ struct Run {
   Outcome outcome;
   Stop stop = Stop::none;
   Digest digest;
+  std::uint64_t steps = 0;
 };
 
 Run run(std::string_view input, std::size_t chunk) {
@@ -94,6 +136,8 @@ Run run(std::string_view input, std::size_t chunk) {
   DigestOutput out(r.digest);
   DigestBox box(r.digest);
   Console con(in, out, box);
+  Explained explained;
+  con.set_observer(&explained);
   exercitii::set_work_budget(kWorkBudget);
   try {
     r.outcome = exercitii::run_session(con);
@@ -109,12 +153,11 @@ Run run(std::string_view input, std::size_t chunk) {
   // passes its output on when it waits for input; every ending shows all that was written, so
   // both runs reach it or neither does, and it takes precedence over the work bound.
   if (r.digest.output_bytes >= kOutputBudget) r.stop = Stop::output_budget;
+  if (r.stop == Stop::none) {
+    const exercitii::WorkExempt exempt;
+    r.steps = steps_digest(explained.list);
+  }
   return r;
-}
-
-[[noreturn]] void finding(const char* what) {
-  std::fprintf(stderr, "finding: %s\n", what);
-  std::abort();
 }
 
 }  // namespace
@@ -139,5 +182,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (!(whole.digest == bytewise.digest)) finding("what is shown depends on delivery");
+  if (whole.steps != bytewise.steps) finding("the steps depend on delivery");
   return 0;
 }

@@ -26,18 +26,22 @@ namespace {
 
 // The answer: what the run wrote after its last read.
 void tell_answer(Console& con) {
-  const std::string answer = con.written_since_read();
-  if (answer.empty()) {
-    con.step<StepKind::no_answer>();
-  } else {
-    con.step<StepKind::answer>(answer);
-  }
+  con.explain([&] {
+    const std::string answer = con.written_since_read();
+    if (answer.empty()) {
+      con.step<StepKind::no_answer>();
+    } else {
+      con.step<StepKind::answer>(answer);
+    }
+  });
 }
 
 // What a run wrote after its last read, before a fault ended it.
 void tell_written_before_fault(Console& con) {
-  const std::string written = con.written_since_read();
-  if (!written.empty()) con.step<StepKind::written_before_fault>(written);
+  con.explain([&] {
+    const std::string written = con.written_since_read();
+    if (!written.empty()) con.step<StepKind::written_before_fault>(written);
+  });
 }
 
 // What a real fault means, with the status that the run ends with.
@@ -53,7 +57,7 @@ void tell_real_fault(Console& con, RealFaultKind kind) {
       con.step<StepKind::fault_divide_by_zero>(report, status);
       break;
     case RealFaultKind::overflow:
-      con.step<StepKind::fault_overflow>(report, Single::largest(), status);
+      con.step<StepKind::fault_overflow>(report, status);
       break;
   }
 }
@@ -74,19 +78,17 @@ Outcome run_session(Console& con) {
       Int16 n;
       con.read(n);
       dispatch(con, n);
-      if (con.observed()) tell_answer(con);
+      tell_answer(con);
       con.flush();
     } catch (const RealFault& fault) {
       outcome.ending = Ending::real_fault;
       outcome.real_fault = fault.kind();
-      if (con.observed()) tell_real_fault(con, fault.kind());
+      con.explain([&] { tell_real_fault(con, fault.kind()); });
       con.report_real_fault(fault.kind());
     } catch (const IntegerDivideFault&) {
       outcome.ending = Ending::integer_divide_fault;
-      if (con.observed()) {
-        tell_written_before_fault(con);
-        con.step<StepKind::fault_integer_divide>();
-      }
+      tell_written_before_fault(con);
+      con.step<StepKind::fault_integer_divide>();
       con.end_by_integer_divide_fault();
     }
   } catch (const OutputError&) {

@@ -36,9 +36,27 @@ inline void spend_work() {
   --detail::work_left;
 }
 
+// While one exists, the work done is not the run's own (the steps of its solution, told to an
+// observer) and spends nothing.
+class WorkExempt {
+ public:
+  WorkExempt() : saved_(detail::work_left) { detail::work_left = UINT64_MAX; }
+  ~WorkExempt() { detail::work_left = saved_; }
+  WorkExempt(const WorkExempt&) = delete;
+  WorkExempt& operator=(const WorkExempt&) = delete;
+
+ private:
+  std::uint64_t saved_;
+};
+
 #else
 
 inline void spend_work() {}
+
+class WorkExempt {
+ public:
+  WorkExempt() {}  // NOLINT: a guard that does nothing here
+};
 
 #endif
 

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +44,54 @@ INSTANTIATE_TEST_SUITE_P(EveryChoice, StepsAtTheTerminal, ::testing::ValuesIn(st
                            return case_info.param.name;
                          });
 
+// With --pasi the memory stays within a small bound whatever the input: a step quotes the start
+// and the end of a number of ten million digits, and under a limit of 100 MB of address space the
+// run with four of them in choice 3 writes its whole answer, then its steps, and ends normally.
+// Not where the program runs under an emulator or a sanitizer, which need more address space of
+// their own.
+#if defined(__SANITIZE_ADDRESS__)
+#define EXERCITII_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define EXERCITII_SANITIZED 1
+#endif
+#endif
+
+TEST(StepsMemory, BoundedWhateverTheInput) {
+#ifdef EXERCITII_SANITIZED
+  GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#else
+  if (std::getenv("EXERCITII_PROGRAM_UNDER_TEST") != nullptr)
+    GTEST_SKIP() << "the emulator reserves more address space than the limit";
+  std::string dir_template = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : "/tmp") +
+                             "/exercitii-memory-XXXXXX";
+  ASSERT_NE(mkdtemp(dir_template.data()), nullptr);
+  const std::string dir = dir_template;
+  const std::string number(10000000, '7');
+  {
+    std::ofstream in(dir + "/in");
+    in << "3\n" << number << "\n" << number << "\n" << number << "\n" << number << "\n";
+  }
+  const std::string command = "ulimit -v 100000; exec \"" + std::string(program_under_test()) +
+                              "\" --pasi < \"" + dir + "/in\" > \"" + dir + "/out\" 2> \"" + dir +
+                              "/err\"";
+  const int status = std::system(command.c_str());
+  const auto slurp = [&](const char* name) {
+    std::ifstream f(dir + "/" + name);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string out = slurp("out");
+  const std::string err = slurp("err");
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(out.ends_with("a=b=c=d=7281 7281 7281 7281")) << out.substr(out.size() - 40);
+  EXPECT_NE(err.find("ai scris un număr lung, de 10000000 de caractere: începe cu "
+                     "777777777777777777777777 și se termină cu 777777777777777777777777."),
+            std::string::npos);
+  EXPECT_TRUE(err.ends_with("Răspunsul scris de program: 7281 7281 7281 7281\n"));
+#endif
+}
+
 // Where the locale is not UTF-8 the letters lose their diacritics and the signs become ASCII.
 TEST(StepsAtTheTerminal, WithoutDiacriticsOutsideUtf8) {
   struct Case {
@@ -65,11 +117,11 @@ TEST(StepsAtTheTerminal, WithoutDiacriticsOutsideUtf8) {
        "1. Dupa \"Ce doriti?=\" ai scris 9.\n"
        "2. Ai ales exercitiul 9.\n"
        "3. Dupa \"a=\" ai scris 0.1.\n"
-       "4. 0.1 nu se poate pastra exact ca numar real simplu: se pastreaza "
-       "0.100000001490116..., cel mai apropiat numar real simplu.\n"
+       "4. In matematica numarul este 0.1; un numar real in simpla precizie nu il poate pastra "
+       "exact, asa ca se pastreaza cel mai apropiat de el, ~ 0.100000001490116.\n"
        "5. Dupa \"b=\" ai scris -1e39.\n"
-       "6. -1e39 depaseste, in valoare absoluta, cel mai mare numar real simplu: se pastreaza "
-       "-3.402823e+38.\n"
+       "6. In matematica numarul este -1e39, mai mare in valoare absoluta decat orice numar real "
+       "in simpla precizie: se pastreaza cel mai apropiat de el, -3.402823e+38.\n"
        "7. a = 0.1 > b = -3.402823e+38, deci programul scrie a.\n"
        "8. Raspunsul scris de program: 0.1\n"},
   };
@@ -89,29 +141,28 @@ TEST(ReadSteps, IntegerAsItWasWritten) {
     const char* typed;
     std::vector<std::string> told;  // the steps after "ai scris"
   };
-  const std::string up =
-      " depășește 2147483647, cel mai mare întreg de 32 de biți: se păstrează "
-      "doar ultimii 32 de biți ai lui, adică ";
-  const std::string down =
-      " coboară sub -2147483648, cel mai mic întreg de 32 de biți: se "
-      "păstrează doar ultimii 32 de biți ai lui, adică ";
+  const std::string wrap = "În matematică numărul este ";
+  const std::string kept =
+      ", dar un întreg de 32 de biți merge doar de la -2147483648 la 2147483647: se păstrează "
+      "ultimii 32 de biți ai lui, adică ";
   const std::string hex = " este scris în baza 16, pentru că cifrele lui încep cu 0x: înseamnă ";
   const std::string octal = " este scris în baza 8, pentru că cifrele lui încep cu 0: înseamnă ";
   const Case cases[] = {
       {"2147483647", {}},
-      {"2147483648", {"2147483648" + up + "-2147483648."}},
-      {"4294967296", {"4294967296" + up + "0."}},
-      {"18446744073709551617", {"18446744073709551617" + up + "1."}},
+      {"2147483648", {wrap + "2147483648" + kept + "-2147483648."}},
+      {"4294967296", {wrap + "4294967296" + kept + "0."}},
+      {"18446744073709551617", {wrap + "18446744073709551617" + kept + "1."}},
       {"-2147483648", {}},
-      {"-2147483649", {"-2147483649" + down + "2147483647."}},
+      {"-2147483649", {wrap + "-2147483649" + kept + "2147483647."}},
       {"+0x7fffffff", {"+0x7fffffff" + hex + "2147483647."}},
-      {"-0x80000001", {"-0x80000001" + down + "2147483647."}},
+      {"-0x80000001", {wrap + "-0x80000001" + kept + "2147483647."}},
       {"017777777777", {"017777777777" + octal + "2147483647."}},
-      {"020000000000", {"020000000000" + up + "-2147483648."}},
+      {"020000000000", {wrap + "020000000000" + kept + "-2147483648."}},
       {"-0", {}},
       {"017",
-       {"017" + octal + "15.",
-        "Numărul se termină înainte de „8”, care rămâne pentru citirea următoare."}},
+       {"Un număr care începe cu 0 este scris în baza 8, unde cifrele merg de la 0 la 7: „8” nu "
+        "este o cifră în baza 8, așa că numărul se termină înaintea lui, iar „8” rămâne în "
+        "intrare. Se citește 017, adică 15."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -163,8 +214,13 @@ TEST(StepValues, AsTheConsoleWritesThem) {
   EXPECT_EQ(StepValue(Single::from_bits(0x3DCCCCCD)).text(), "0.1");
   EXPECT_EQ(StepValue(Ext(1) / Ext(3)).text(), "0.333333");
   EXPECT_EQ(StepValue(Ext::quiet_nan()).text(), "NaN");
-  EXPECT_EQ(StepValue(Ext(Single::largest()) * 2).text(), "6.80564693277057…e+38");
+  EXPECT_EQ(StepValue(Ext(Single::largest()) * 2).text(), "≈ 6.80564693277058e+38");
   EXPECT_EQ(StepValue(exactly(Ext(-2147479015))).text(), "-2147479015");
+  // A whole number below 10^15 is written with all its digits, not as 1e+08.
+  EXPECT_EQ(StepValue(Single(100000000)).text(), "100000000");
+  EXPECT_EQ(StepValue(Single::largest()).text(), "3.402823e+38");
+  EXPECT_EQ(StepValue(exactly(Ext(1) / Ext(25))).text(), "≈ 0.04");
+  EXPECT_EQ(StepValue(factor(exactly(Ext(-1) / Ext(3)))).text(), "(≈ -0.333333333333333)");
   EXPECT_EQ(StepValue(factor(exactly(Ext(-2)))).text(), "(-2)");
   EXPECT_EQ(StepValue("„x”").text(), "„x”");
 }
@@ -215,6 +271,78 @@ TEST(ExactDecimal, TypedNumbersCompareAsNumbers) {
   DecimalDigits unused;
   for (const std::string_view bad : {"", ".", "-", "1e", "1e+", "1x", "e5"})
     EXPECT_FALSE(decimal_digits_of(bad, unused)) << bad;
+}
+
+// The parts of a step: its text and its values in turn, a value marked "≈ " in place of the "= "
+// before it, and a value that ends with a period in place of the period after it.
+TEST(StepTexts, PartsOfTextAndValuesInTurn) {
+  const Step rounded{
+      StepKind::triangle_root, {StepValue(std::int64_t{10}), exactly(sqrt(Ext(10)))}, 0};
+  EXPECT_EQ(step_parts(rounded),
+            (std::vector<std::string>{"√S = √", "10", " ", "≈ 3.16227766016838", "."}));
+  const Step typed{StepKind::read, {"b=", "5."}, 0};
+  EXPECT_EQ(step_text(typed), "După „b=” ai scris 5.");
+}
+
+TEST(StepTexts, CountsInRomanian) {
+  EXPECT_EQ(count_of(1, "un număr", "numere"), "un număr");
+  EXPECT_EQ(count_of(3, "un număr", "numere"), "3 numere");
+  EXPECT_EQ(count_of(19, "un număr", "numere"), "19 numere");
+  EXPECT_EQ(count_of(20, "un număr", "numere"), "20 de numere");
+  EXPECT_EQ(count_of(101, "un număr", "numere"), "101 numere");
+  EXPECT_EQ(count_of(1000000, "un termen", "termeni"), "1000000 de termeni");
+  EXPECT_EQ(count_of(1, "o trecere", "treceri"), "o trecere");
+}
+
+// Between the first and the last steps of a long run, every note is kept with the step before
+// it, up to kNotes of them; the rest is counted, and what is kept of it is given for a front end
+// that opens it.
+TEST(StepList, KeepsEveryNoteWithTheStepBeforeIt) {
+  StepList list;
+  const std::uint64_t count = 1000;
+  for (std::uint64_t k = 1; k <= count; ++k) {
+    const bool note = k % 100 == 50;
+    list.add(note ? Step{StepKind::math_loop_once, {std::to_string(k)}, 0}
+                  : Step{StepKind::choice, {std::to_string(k)}, 0});
+  }
+  std::vector<StepList::Gap> gaps;
+  const std::vector<Step> shown = list.steps(&gaps);
+  std::uint64_t notes = 0;
+  std::uint64_t left_out = 0;
+  std::uint64_t kept = 0;
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    if (shown[k].kind == StepKind::omitted) {
+      left_out += std::stoull(shown[k].values[0].text());
+      continue;
+    }
+    EXPECT_EQ(shown[k].values[0].text(), std::to_string(shown[k].number));
+    if (shown[k].kind == StepKind::math_loop_once) {
+      ++notes;
+      ASSERT_GT(k, 0U);
+      EXPECT_EQ(shown[k - 1].number, shown[k].number - 1);
+    }
+  }
+  for (const StepList::Gap& gap : gaps)
+    kept += gap.kept.size();
+  EXPECT_EQ(notes, 10U);
+  EXPECT_EQ(left_out, count - (shown.size() - gaps.size()));
+  EXPECT_EQ(kept, StepList::kFolded);
+}
+
+// Reads of the numbers of one list are one step; reads of other prompts stay apart.
+TEST(StepList, ReadsOfOneListAreOneStep) {
+  StepList list;
+  list.add(Step{StepKind::read, {"n=", "30"}, 0});
+  for (int k = 0; k < 30; ++k)
+    list.add(Step{StepKind::read, {"a[" + std::to_string(k) + "]=", std::to_string(100 + k)}, 0});
+  list.add(Step{StepKind::no_answer, {}, 0});
+  const std::vector<Step> shown = list.steps();
+  ASSERT_EQ(shown.size(), 3U);
+  EXPECT_EQ(step_text(shown[1]),
+            "După „a[0]=”, …, „a[29]=” ai scris, pe rând, 30 de numere: 100, 101, 102, 103, 104, "
+            "105, 106, 107, 108, 109, 110, 111, …, 118, 119, 120, 121, 122, 123, 124, 125, 126, "
+            "127, 128, 129.");
+  EXPECT_EQ(shown[2].number, 3U);
 }
 
 // A long run keeps its first and last steps, and how many are left out between them.

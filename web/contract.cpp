@@ -45,12 +45,15 @@ std::string json_names(const std::array<std::string_view, N>& names) {
   return list + "]";
 }
 
-// The kinds of steps, each with its name and its text, in the order of their values.
+// The kinds of steps, each with its name and its category, in the order of their values. The page
+// gets each step's text already made (step_parts), so the texts of the kinds stay in the program.
+// A kind whose text begins "În matematică" is named math_... (step_kinds.h).
 std::string json_step_kinds() {
   std::string list = "[";
   for (const StepKindRow& row : kStepKinds) {
     if (list.size() > 1) list += ',';
-    list += "{\"name\":" + json_string(row.name) + ",\"text\":" + json_string(row.text) + "}";
+    list += "{\"name\":" + json_string(row.name) + ",\"category\":" +
+            json_string(kStepCategoryNames[static_cast<std::size_t>(row.category)]) + "}";
   }
   return list + "]";
 }
@@ -127,8 +130,10 @@ std::string contract_json() {
          "},\"ending_messages\":{" + messages + "},\"event_kinds\":" + json_names(kEventKindNames) +
          ",\"number_types\":" + json_names(kNumberTypeNames) +
          ",\"faults\":" + json_names(kFaultEventNames) + ",\"fact_kinds\":" + json_fact_kinds() +
-         ",\"steps_title\":" + json_string(kStepsTitle) + ",\"step_kinds\":" + json_step_kinds() +
-         ",\"choices\":" + json_choices() + ",\"choice_prompt\":" + json_string(kChoicePrompt) +
+         ",\"steps_title\":" + json_string(kStepsTitle) +
+         ",\"step_categories\":" + json_names(kStepCategoryNames) +
+         ",\"step_kinds\":" + json_step_kinds() + ",\"choices\":" + json_choices() +
+         ",\"choice_prompt\":" + json_string(kChoicePrompt) +
          ",\"grid\":{\"columns\":" + std::to_string(kColumns) +
          ",\"rows\":" + std::to_string(kRows) + "}}";
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/cp437.h"
 #include "console/step_list.h"
@@ -75,6 +76,18 @@ EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
 using exercitii::web::json_string;
 using exercitii::web::Key;
 using exercitii::web::Window;
+
+// A step as the page lays it out: its number, its kind and its parts, text and values in turn.
+std::string json_step(const exercitii::Step& step) {
+  std::string item =
+      std::to_string(step.number) + "," + std::to_string(static_cast<int>(step.kind)) + ",[";
+  const std::vector<std::string> parts = exercitii::step_parts(step);
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (k > 0) item += ',';
+    item += json_string(parts[k]);
+  }
+  return item + "]";
+}
 
 // The window of the run and what it has shown since the page last drew it, as text to be said:
 // the program's output and each line that the program took, as the window echoed it.
@@ -229,6 +242,7 @@ class PageEvents : public exercitii::ConsoleObserver {
                static_cast<int>(e.text.size()), e.before.data(), static_cast<int>(e.before.size()));
   }
   void on_step(exercitii::Step&& step) override { steps_.add(std::move(step)); }
+  void on_steps_lost() noexcept override { steps_.lose_the_rest(); }
   void on_fact(const exercitii::Fact& f) override {
     std::array<std::int32_t, 3 * exercitii::kMostFactValues> numbers{};
     const bool with_texts = row_of(f.kind).texts == exercitii::FactTexts::with_texts;
@@ -247,19 +261,33 @@ class PageEvents : public exercitii::ConsoleObserver {
               static_cast<int>(texts.size()));
   }
 
-  // Hands the page the steps kept, as JSON: [number, kind, [values]] for each, the number 0 for
-  // the step that stands for those left out.
+  // Hands the page the steps kept, as JSON: [number, kind, [parts]] for each, its text and its
+  // values in turn (exercitii::step_parts); the number 0 for a step that stands for those left
+  // out, which has a fourth item, the steps kept of them, and, where some were not kept, last
+  // among them a step that says how many.
   void hand_over_steps() const {
+    std::vector<exercitii::StepList::Gap> gaps;
     std::string list = "[";
-    for (const exercitii::Step& step : steps_.steps()) {
+    std::size_t gap = 0;
+    for (const exercitii::Step& step : steps_.steps(&gaps)) {
       if (list.size() > 1) list += ',';
-      list += "[" + std::to_string(step.number) + "," +
-              std::to_string(static_cast<int>(step.kind)) + ",[";
-      for (std::size_t k = 0; k < step.values.size(); ++k) {
-        if (k > 0) list += ',';
-        list += json_string(step.values[k].text());
+      list += "[" + json_step(step);
+      if (step.kind == exercitii::StepKind::omitted) {
+        const exercitii::StepList::Gap& g = gaps[gap++];
+        list += ",[";
+        for (const exercitii::Step& kept : g.kept)
+          list += (list.back() == '[' ? "[" : ",[") + json_step(kept) + "]";
+        if (g.kept.size() < g.count) {
+          const exercitii::Step rest{
+              exercitii::StepKind::folded_rest,
+              {exercitii::count_of(g.count - g.kept.size(), "un pas", "pași"),
+               static_cast<std::int64_t>(exercitii::StepList::kFolded)},
+              0};
+          list += (list.back() == '[' ? "[" : ",[") + json_step(rest) + "]";
+        }
+        list += "]";
       }
-      list += "]]";
+      list += "]";
     }
     list += "]";
     page_steps(list.c_str());

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "exercises/ask.h"
+#include "exercises/departures.h"
 #include "exercises/exercises.h"
-#include "exercises/wraps.h"
 
 namespace exercitii {
 
@@ -14,7 +14,8 @@ struct Named {
   Int32 value;
 };
 
-// The steps of a test sum that wrapped: each product and sum of it that left the 32 bits.
+// The steps of a test sum that wrapped: each product, quotient and sum of it that left the 32
+// bits, told from its exact value.
 void tell_sum_wraps(Console& con, Named p, Named q, Named dividend, Named divisor, Int32 quotient,
                     Int32 cross) {
   const std::string pp = std::string(p.name) + "·" + p.name;
@@ -26,12 +27,27 @@ void tell_sum_wraps(Console& con, Named p, Named q, Named dividend, Named diviso
   tell_wrap(con, std::string("2·") + p.name, 2 * wide(p.value), p.value.shifted_left());
   tell_wrap(con, std::string("2·") + p.name + "·" + q.name,
             wide(p.value.shifted_left()) * wide(q.value), cross);
-  tell_wrap(
-      con,
-      "2·" + std::string(p.name) + "·" + q.name + "·(" + dividend.name + " : " + divisor.name + ")",
-      wide(cross) * wide(quotient), cross * quotient);
+  // -2147483648 : (-1) is the one 32-bit quotient that wraps.
+  const std::string ratio = std::string(dividend.name) + " : " + divisor.name;
+  tell_wrap(con, ratio, wide(dividend.value) / wide(divisor.value), quotient);
+  tell_wrap(con, "2·" + std::string(p.name) + "·" + q.name + "·(" + ratio + ")",
+            wide(cross) * wide(quotient), cross * quotient);
   tell_wrap(con, "S", wide(p.value * p.value + q.value * q.value) + wide(cross * quotient),
             p.value * p.value + q.value * q.value + cross * quotient);
+}
+
+// The test sum with no wrap at all, and whether the side equals its square root: what the test
+// gives in mathematics, told when the program's sum wrapped.
+void tell_exact_test(Console& con, Named side, Named p, Named q, Named dividend, Named divisor,
+                     Int32 sum) {
+  const Exact P(p.value);
+  const Exact Q(q.value);
+  const Exact s =
+      P * P + Q * Q + Exact(2) * P * Q * (Exact(dividend.value) / Exact(divisor.value)).truncated();
+  if (s == Exact(sum)) return;
+  const Exact a(side.value);
+  const bool holds = a.sign() >= 0 && a * a == s;
+  con.step<StepKind::math_triangle_sum>(s, holds ? "ar reuși" : "nu ar reuși");
 }
 
 // Whether `side` equals the square root of p*p + q*q + 2*p*q*(dividend / divisor), all in wrapping
@@ -43,18 +59,26 @@ bool side_test(Console& con, int test, Named side, Named p, Named q, Named divid
                                     divisor.name);
   const Int32 squares = p.value * p.value + q.value * q.value;
   const Int32 cross = p.value.shifted_left() * q.value;
+  con.explain([&] {
+    tell_division(con, std::string(dividend.name) + " : " + divisor.name, dividend.value,
+                  divisor.value);
+  });
   const Int32 quotient = dividend.value / divisor.value;
   const Int32 sum = squares + cross * quotient;
-  if (con.observed()) tell_sum_wraps(con, p, q, dividend, divisor, quotient, cross);
+  con.explain([&] { tell_sum_wraps(con, p, q, dividend, divisor, quotient, cross); });
   con.step<StepKind::triangle_sum>(squares, factor(cross), factor(quotient), sum);
   const Ext root = con.sqrt(Ext(sum));
   con.step<StepKind::triangle_root>(factor(sum), exactly(root));
+  con.explain([&] {
+    if (root.is_nan()) con.step<StepKind::fault_compare_nan>(side.name, side.value);
+  });
   const bool holds = Ext(side.value) == root;
   if (holds) {
     con.step<StepKind::triangle_holds>(side.name, side.value);
   } else {
     con.step<StepKind::triangle_fails>(side.name, side.value);
   }
+  con.explain([&] { tell_exact_test(con, side, p, q, dividend, divisor, sum); });
   return holds;
 }
 

@@ -1,6 +1,8 @@
 #include <cstdint>
 
+#include "exact/series.h"
 #include "exercises/ask.h"
+#include "exercises/departures.h"
 #include "exercises/exercises.h"
 #include "exercises/series/steady_passes.h"
 
@@ -16,30 +18,52 @@ namespace exercitii {
 
 namespace {
 
-// The step of a stretch of passes taken at once: from pass `i` on, `skip.passes` of them, each
-// adding the same rounded amount to E, which goes from `before` to `skip.E`; `taken` counts the
-// passes so taken. Out of line, so that the loop's own code stays as it is.
+// The step of a stretch of passes in which each term adds the same rounded amount to E: from pass
+// `i` on, `skip.passes` of them, E going from `before` to `skip.E`. Out of line, so that the
+// loop's own code stays as it is.
 [[gnu::noinline, gnu::cold]] void tell_stretch(Console& con, Single i, SteadyPasses skip,
-                                               Single before, std::int64_t& taken) {
+                                               Single before) {
   const Int32 first = to_int32(Ext(i));
   con.step<StepKind::series_stretch>(first, first + (skip.passes - 1),
                                      (Ext(skip.E) - before) / skip.passes, skip.E);
-  taken += skip.passes;
 }
 
-// Why the loop of a series sum ended: the bound passed, the counter stuck at 16777216, or a pass
-// that left the sum as it was; and, when some passes were taken at once, how many passes it made:
-// as many as the number of the last one, `last_i`.
-void tell_end(Console& con, Single i, Single n, Single last_i, std::int64_t taken) {
-  if (!con.observed()) return;
+// The passes that the exercise's loop makes for the bound n, counted as the exercise counts them:
+// one for n below 2, else the whole part of n; and 16777216 for any larger bound, where the
+// counter i stops growing.
+std::int64_t passes_for(Single n) {
+  if (!(n >= 2)) return 1;
+  if (n >= 16777216) return 16777216;
+  return to_int32(Ext(n)).value();
+}
+
+// Why the loop of a series sum ended, and the sum in mathematics beside E. The loop ends where i
+// passes n, or where the counter i stops growing at 16777216; the program ends it also once a
+// pass leaves E as it was: every later term is smaller, so each of the passes up to the bound
+// would leave E as it is too, and they are told as one step. `exact` is the sum of a number of
+// terms, in mathematics.
+template <class ExactSum>
+void tell_end(Console& con, Single i, Single n, Single last_i, Single E, ExactSum exact) {
+  const std::int64_t passes = passes_for(n);
   if (!(i <= n)) {
     con.step<StepKind::series_done>(i, n);
-  } else if (i == last_i) {
-    con.step<StepKind::counter_stuck>();
-  } else {
-    con.step<StepKind::series_unchanged>();
+  } else if (i != last_i) {
+    con.step<StepKind::series_absorbed>(to_int32(Ext(i)), passes, E);
   }
-  if (taken > 0) con.step<StepKind::series_total>(last_i, taken);
+  if (passes == 16777216) con.step<StepKind::counter_stuck>();
+  con.step<StepKind::series_passes>(
+      count_of(static_cast<std::uint64_t>(passes), "o trecere", "treceri"), passes);
+  con.explain([&] {
+    if (!(n >= 1)) {
+      con.step<StepKind::math_series_empty>(n);
+      return;
+    }
+    const Exact sum = exact(passes);
+    if (!(sum == Exact(E))) {
+      con.step<StepKind::math_series>(
+          count_of(static_cast<std::uint64_t>(passes), "un termen", "termeni"), sum, E);
+    }
+  });
 }
 
 // The term of pass i of the sum of 1/(i*i), and of pass j of the sum of j/(a*k), a = j+1 and
@@ -67,11 +91,10 @@ void reciprocal_squares_sum(Console& con) {
   con.step<StepKind::reciprocal_squares_start>(n);
   Single last_i;
   Single last_E;
-  std::int64_t taken = 0;
   do {
     const SteadyPasses skip =
         steady_passes(E, i, n, [](std::int32_t p) { return reciprocal_square(Ext(p)); });
-    if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E, taken);
+    if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E);
     if (skip.passes > 0) con.fact<FactKind::series_stretch>(i, Int32(skip.passes), E, skip.E);
     E = skip.E;
     i = store(i + skip.passes);
@@ -83,7 +106,10 @@ void reciprocal_squares_sum(Console& con) {
     last_i = i;
     i = store(i + 1);
   } while (i <= n && i != last_i && E != last_E);
-  tell_end(con, i, n, last_i, taken);
+  if (con.observed()) {
+    tell_end(con, i, n, last_i, E, [](std::int64_t m) { return reciprocal_squares_sum(m); });
+    con.step<StepKind::math_series_limit>();
+  }
   con.write("E=");
   con.write(E);
 }
@@ -101,11 +127,10 @@ void fraction_series_sum(Console& con) {
   con.step<StepKind::fraction_series_start>(n);
   Single last_i;
   Single last_E;
-  std::int64_t taken = 0;
   do {
     const SteadyPasses skip = steady_passes(
         E, i, n, [](std::int32_t p) { return fraction_term(Ext(p), Ext(p + 1), Ext(p + 2)); });
-    if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E, taken);
+    if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E);
     if (skip.passes > 0) con.fact<FactKind::series_stretch>(i, Int32(skip.passes), E, skip.E);
     E = skip.E;
     i = store(i + skip.passes);
@@ -122,7 +147,9 @@ void fraction_series_sum(Console& con) {
     con.fact<FactKind::series_pass>(j, E);
     j = store(j + 1);
   } while (i <= n && i != last_i && E != last_E);
-  tell_end(con, i, n, last_i, taken);
+  if (con.observed()) {
+    tell_end(con, i, n, last_i, E, [](std::int64_t m) { return fraction_series_sum(m); });
+  }
   con.write("E=");
   con.write(E);
 }
@@ -137,13 +164,19 @@ void three_reciprocals(Console& con) {
   ask(con, "y=", y);
   ask(con, "z=", z);
   con.step<StepKind::reciprocals_formula>(factor(x), factor(y), factor(z));
+  con.explain([&] { tell_real_division(con, "1/x", Ext(1), x); });
   const Ext quotient_x = Ext(1) / x;
+  con.explain([&] { tell_real_division(con, "1/y", Ext(1), y); });
   const Ext quotient_y = Ext(1) / y;
+  con.explain([&] { tell_real_division(con, "1/z", Ext(1), z); });
   const Ext quotient_z = Ext(1) / z;
   // The sum is shown before its store, which may be the overflow.
   const Ext sum = quotient_x + quotient_y + quotient_z;
   con.step<StepKind::reciprocals_value>(exactly(quotient_x), exactly(quotient_y),
-                                        exactly(quotient_z), sum);
+                                        exactly(quotient_z), exactly(sum));
+  con.explain([&] {
+    tell_store(con, "E", Exact(1) / Exact(x) + Exact(1) / Exact(y) + Exact(1) / Exact(z), sum);
+  });
   const Single E = store(sum);
   con.write("E=");
   con.write(E);

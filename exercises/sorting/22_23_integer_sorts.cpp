@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "exercises/ask.h"
 #include "exercises/exercises.h"
@@ -41,6 +42,22 @@ void read_list(Console& con, Int16& n, List& a) {
   }
 }
 
+// The list as a step shows it, in parentheses: its numbers in order, the first and the last 12
+// of a longer one around "…", as a list of reads is shown.
+std::string list_text(Int16 n, List& a) {
+  const int count = n.value();
+  std::string text;
+  for (int k = 0; k < count; ++k) {
+    if (count > 24 && k == 12) {
+      text += ", …";
+      k = count - 12;
+    }
+    if (!text.empty()) text += ", ";
+    text += std::to_string(a[Int16(static_cast<std::int16_t>(k))].value());
+  }
+  return "(" + text + ")";
+}
+
 // Every number is followed by one blank, the last one included.
 void write_list(Console& con, Int16 n, List& a) {
   Int16 i = 0;
@@ -76,7 +93,7 @@ void sort_by_exchange(Console& con) {
     }
     pass += 1;
     if (ok == 1) {
-      con.step<StepKind::exchange_sort_pass>(pass);
+      con.explain([&] { con.step<StepKind::exchange_sort_pass>(pass, list_text(n, a)); });
     } else {
       con.step<StepKind::exchange_sort_sorted>(pass);
     }
@@ -100,14 +117,15 @@ void sort_by_minimum(Console& con) {
         k = j;
       }
     }
-    if (k == i) {
-      con.step<StepKind::minimum_sort_in_place>(i, n - 1, min);
-    } else {
-      con.step<StepKind::minimum_sort_place>(i, n - 1, min, k);
-    }
     const Int16 aux = a[i];
     a[i] = a[k];
     a[k] = aux;
+    if (k == i) {
+      con.step<StepKind::minimum_sort_in_place>(i, n - 1, min);
+    } else {
+      con.explain(
+          [&] { con.step<StepKind::minimum_sort_place>(i, n - 1, min, k, list_text(n, a)); });
+    }
     i = i + 1;
   }
   write_list(con, n, a);

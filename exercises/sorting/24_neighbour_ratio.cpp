@@ -1,8 +1,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "exercises/ask.h"
+#include "exercises/departures.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -18,6 +21,37 @@ class RealList {
  private:
   std::array<Single, 100> v_{};
 };
+
+// The list as a step shows it, in parentheses: its numbers in order, the first and the last 12
+// of a longer one around "…". The numbers read are n rounded up, at most 100.
+std::string list_text(Single n, RealList& a) {
+  int count = 0;
+  while (Ext(count) < n)
+    ++count;
+  std::string text;
+  for (int k = 0; k < count; ++k) {
+    if (count > 24 && k == 12) {
+      text += ", …";
+      k = count - 12;
+    }
+    if (!text.empty()) text += ", ";
+    text += StepValue(a[Ext(k)]).text();
+  }
+  return "(" + text + ")";
+}
+
+// What the menu promises, the largest ratio of two neighbours of the sorted list, beside the
+// last one, which the program writes; told where they differ.
+void tell_largest_ratio(Console& con, Single n, RealList& a) {
+  std::optional<Exact> largest;
+  std::optional<Exact> last;
+  for (Single i = Single(0); n - 1 > i; i = store(i + 1)) {
+    if (Ext(a[i + 1]).is_zero()) continue;
+    last = Exact(a[i]) / Exact(a[i + 1]);
+    if (!largest || *last > *largest) largest = last;
+  }
+  if (largest && !(*largest == *last)) con.step<StepKind::math_menu_ratio>(*largest, *last);
+}
 
 }  // namespace
 
@@ -63,7 +97,7 @@ void neighbour_ratio(Console& con) {
     }
     pass += 1;
     if (ok == 1) {
-      con.step<StepKind::exchange_sort_pass>(pass);
+      con.explain([&] { con.step<StepKind::exchange_sort_pass>(pass, list_text(n, a)); });
     } else {
       con.step<StepKind::exchange_sort_sorted>(pass);
     }
@@ -78,16 +112,19 @@ void neighbour_ratio(Console& con) {
   if (!(n - 1 > i)) con.step<StepKind::neighbour_ratio_no_pair>();
   while (n - 1 > i) {
     con.step<StepKind::neighbour_ratio_divide>(i, a[i], i + 1, a[i + 1]);
+    con.explain([&] { tell_real_division(con, "a[i] / a[i+1]", a[i], a[i + 1]); });
     const Ext quotient = a[i] / a[i + 1];
     if (quotient != 0) {
-      // Shown before its store, which may be the overflow.
-      con.step<StepKind::neighbour_ratio_kept>(exactly(quotient), quotient);
+      // Shown before its store, which may be the overflow or a 0.
+      con.step<StepKind::neighbour_ratio_kept>(exactly(quotient));
+      con.explain([&] { tell_store(con, "r", Exact(a[i]) / Exact(a[i + 1]), quotient); });
       r = store(quotient);
     } else {
       con.step<StepKind::neighbour_ratio_zero_quotient>(r);
     }
     i = store(i + 1);
   }
+  con.explain([&] { tell_largest_ratio(con, n, a); });
   con.write("RAP=");
   con.write(r);
 }

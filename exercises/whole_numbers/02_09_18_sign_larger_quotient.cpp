@@ -1,4 +1,7 @@
+#include <cstdlib>
+
 #include "exercises/ask.h"
+#include "exercises/departures.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
@@ -40,9 +43,20 @@ void quotient_and_remainder(Console& con) {
   ask(con, "a=", a);
   ask(con, "b=", b);
   con.step<StepKind::quotient_divide>(a, b);
+  con.explain([&] { tell_division(con, "a : b", a, b); });
   const Int16 r = a % b;
   const Int16 c = a / b;
   con.step<StepKind::quotient_result>(a, factor(b), factor(c), factor(r), c, r);
+  // The school rule keeps the remainder from 0 to |b| - 1; the truncating division gives a
+  // negative dividend a negative remainder.
+  con.explain([&] {
+    if (r >= 0) return;
+    Exact q;
+    Exact rest;
+    Exact::school_division(Exact(a), Exact(b), q, rest);
+    con.step<StepKind::math_school_division>(std::abs(wide(b)) - 1, a, factor(b), factor(q), rest,
+                                             q);
+  });
   // Nothing separates the value of r from "c=": 7 and 2 give r=1c=3.
   con.write("r=");
   con.write(r);

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+
 #include "exercises/ask.h"
 #include "exercises/exercises.h"
 
@@ -24,6 +29,23 @@ bool less(Console& con, Named x, Named y) {
 
 bool at_least(Console& con, Named x, Named y) {
   return !less(con, x, y);
+}
+
+// The four numbers in the order the program writes them, and in the order that the menu promises.
+void tell_orders(Console& con, Int16 a, Int16 b, Int16 c, Int16 d) {
+  std::array<std::int16_t, 4> v = {a.value(), b.value(), c.value(), d.value()};
+  const auto list = [&v] {
+    std::string text;
+    for (const std::int16_t x : v)
+      text += (text.empty() ? "" : ", ") + std::to_string(x);
+    return text;
+  };
+  std::sort(v.begin(), v.end(), std::greater<>());
+  con.step<StepKind::descending_order>(list());
+  // Four equal numbers read the same in either order.
+  if (v.front() == v.back()) return;
+  std::sort(v.begin(), v.end());
+  con.step<StepKind::math_menu_ascending>(list());
 }
 
 }  // namespace
@@ -116,6 +138,7 @@ void descending_four(Console& con) {
       write(a, b, c, d);
     }
   }
+  con.explain([&] { tell_orders(con, a, b, c, d); });
 }
 
 }  // namespace exercitii

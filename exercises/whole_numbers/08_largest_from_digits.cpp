@@ -1,8 +1,8 @@
 #include <cstdint>
 
 #include "exercises/ask.h"
+#include "exercises/departures.h"
 #include "exercises/exercises.h"
-#include "exercises/wraps.h"
 
 namespace exercitii {
 
@@ -28,14 +28,26 @@ bool greater(Console& con, Named x, Named y) {
 // 100*x + 10*y + z in 16 bits, the number that the leaf of the tree makes.
 Int16 arranged(Console& con, Named x, Named y, Named z) {
   const Int16 n = Int16(100) * x.value + Int16(10) * y.value + z.value;
+  // Only the sum can leave the 16 bits: the hundreds are at most 327 in magnitude. The step shows
+  // its exact value, and then what the 16 bits keep of it.
+  const std::int64_t exact = 100 * wide(x.value) + 10 * wide(y.value) + wide(z.value);
   con.step<StepKind::largest_digits_largest>(x.name, y.name, z.name, factor(x.value),
-                                             factor(y.value), factor(z.value), n);
-  // Only the sum can leave the 16 bits: the hundreds are at most 327 in magnitude.
-  if (con.observed()) {
-    tell_wrap(con, "n",
-              100 * std::int64_t{x.value.value()} + 10 * y.value.value() + z.value.value(), n);
-  }
+                                             factor(y.value), factor(z.value),
+                                             exact_or_kept(exact, n));
+  con.explain([&] { tell_wrap(con, "n", exact, n); });
   return n;
+}
+
+// Where the remainder r of x : 10 is negative, the remainder of the school rule, from 0 to 9.
+void tell_school_remainder(Console& con, Int16 x, Int16 r) {
+  if (r >= 0) return;
+  con.explain([&] {
+    Exact q;
+    Exact rest;
+    Exact::school_division(Exact(x), Exact(10), q, rest);
+    con.step<StepKind::math_remainder>(x, Int16(10), rest, std::int64_t{9}, factor(Int16(10)),
+                                       factor(q), r);
+  });
 }
 
 }  // namespace
@@ -48,9 +60,11 @@ void largest_from_digits(Console& con) {
   ask(con, "nr=", n);
   const Int16 c = n % 10;
   con.step<StepKind::largest_digits_units>(n, c, n / 10);
+  tell_school_remainder(con, n, c);
   n = n / 10;
   const Int16 b = n % 10;
   con.step<StepKind::largest_digits_tens>(n, b, n / 10);
+  tell_school_remainder(con, n, b);
   n = n / 10;
   const Int16 a = n;
   con.step<StepKind::largest_digits_hundreds>(a);

@@ -1,6 +1,9 @@
+#include <cstdint>
+#include <string>
+
 #include "exercises/ask.h"
+#include "exercises/departures.h"
 #include "exercises/exercises.h"
-#include "exercises/wraps.h"
 
 namespace exercitii {
 
@@ -20,10 +23,12 @@ void number_from_digits(Console& con) {
     ask(con, "a=", a);
     const Int32 before = m;
     m = m * 10 + a;
-    con.step<StepKind::number_digits_digit>(before, factor(a), m);
-    if (con.observed()) tell_wrap(con, "m · 10 + a", wide(before) * 10 + a.value(), m);
+    const std::int64_t exact = wide(before) * 10 + wide(a);
+    con.step<StepKind::number_digits_digit>(before, factor(a), exact_or_kept(exact, m));
+    con.explain([&] { tell_wrap(con, "m", exact, m); });
     i = i + 1;
   } while (i <= n && i > 0);
+  if (n < 1) con.step<StepKind::math_loop_once>(n);
   if (i > 0) {
     con.step<StepKind::number_digits_done>(i, n);
   } else {
@@ -38,6 +43,7 @@ void number_from_digits(Console& con) {
 void count_digits(Console& con) {
   Int32 n;
   ask(con, "n=", n);
+  const Int32 first = n;
   Int32 k = 0;
   do {
     const Int32 before = n;
@@ -46,6 +52,11 @@ void count_digits(Console& con) {
     con.step<StepKind::count_digits_pass>(before, n, k);
   } while (n > 0);
   con.step<StepKind::count_digits_done>(n, k);
+  con.explain([&] {
+    if (first >= 0) return;
+    const std::string digits = std::to_string(wide(first));
+    con.step<StepKind::math_count_negative>(first, count_of(digits.size() - 1, "o cifră", "cifre"));
+  });
   con.write("k=");
   con.write(k);
 }

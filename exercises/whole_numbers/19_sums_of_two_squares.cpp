@@ -51,7 +51,7 @@ void write_square_pairs(Console& con, Single n) {
   while (Ext(m) >= kCountable) {
     const Single before = m;
     m = store(Ext(m) / 4);
-    con.step<StepKind::two_squares_quarter>(exactly(before), exactly(m));
+    con.step<StepKind::two_squares_quarter>(before, m);
     scale = scale * 2;
   }
   con.step<StepKind::two_squares_search>(m, Ext(m) / 2);

@@ -154,6 +154,60 @@ export const pageScenarios = [
     })),
   },
   {
+    name: 'steps of a long run',
+    tests: [
+      {
+        name: 'a stretch left out opens from the keyboard, and the list scrolls in a bounded height',
+        run: async (withPage) => {
+          // Choice 22 with 30 numbers in descending order: 435 exchanges, most of them left out.
+          const numbers = Array.from({ length: 30 }, (_, k) => `${30 - k}\n`).join('');
+          await withPage(async (page) => {
+            await typeText(page, `22\n30\n${numbers}`);
+            await page.waitForFunction(
+              () => document.querySelector('#pasi li.steps-omitted details > summary') !== null,
+            );
+            const closed = await page.evaluate(() => {
+              const details = document.querySelector('#pasi li.steps-omitted details');
+              details.querySelector('summary').focus();
+              return {
+                open: details.open,
+                focused: document.activeElement.tagName,
+                kept: details.querySelectorAll('ol.steps-folded > li').length,
+              };
+            });
+            assert.deepEqual(
+              { open: closed.open, focused: closed.focused },
+              {
+                open: false,
+                focused: 'SUMMARY',
+              },
+            );
+            assert.ok(closed.kept > 0);
+            await page.keyboard.press('Enter');
+            const opened = await page.evaluate(() => {
+              const details = document.querySelector('#pasi li.steps-omitted details');
+              const first = details.querySelector('ol.steps-folded > li');
+              const list = document.querySelector('#pasi .steps-list');
+              return {
+                open: details.open,
+                shown: first.getBoundingClientRect().height > 0,
+                text: first.textContent,
+                height: list.getBoundingClientRect().height,
+                scrolls: list.scrollHeight > list.clientHeight,
+                viewport: window.innerHeight,
+              };
+            });
+            assert.equal(opened.open, true);
+            assert.equal(opened.shown, true);
+            assert.match(opened.text, /le schimbăm între ele|Trecerea/);
+            assert.ok(opened.height <= Math.min(0.7 * opened.viewport, 640) + 1);
+            assert.equal(opened.scrolls, true);
+          });
+        },
+      },
+    ],
+  },
+  {
     name: 'line editing',
     tests: [
       {

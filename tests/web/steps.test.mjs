@@ -170,11 +170,63 @@ describe('the panel as a screen reader finds it', () => {
   });
 });
 
+describe('a long run in the page', () => {
+  test('a stretch left out opens on request, by the keyboard, and the panel scrolls', async () => {
+    await shared.withPage(async (page) => {
+      // Choice 22 with 30 numbers in descending order: 435 exchanges and 30 passes.
+      const numbers = Array.from({ length: 30 }, (_, k) => `${30 - k}`).join('\n');
+      await runInPage(page, `22\n30\n${numbers}\n`);
+      const summary = page.locator('#pasi li.steps-omitted details > summary').first();
+      assert.equal(await summary.count(), 1);
+      const details = page.locator('#pasi li.steps-omitted details').first();
+      assert.equal(await details.evaluate((d) => d.open), false);
+      // The folded steps are kept, in order, with their numbers, but not shown until opened.
+      const folded = details.locator('ol.steps-folded > li');
+      assert.ok((await folded.count()) > 0);
+      assert.equal(await folded.first().isVisible(), false);
+      await summary.focus();
+      await page.keyboard.press('Enter');
+      assert.equal(await details.evaluate((d) => d.open), true);
+      assert.equal(await folded.first().isVisible(), true);
+      assert.match(await folded.first().textContent(), /le schimbăm între ele|Trecerea/);
+      // A disclosure as a screen reader finds it: a summary is a button-like control.
+      assert.equal(await summary.evaluate((e) => e.tagName), 'SUMMARY');
+      // The list keeps a bounded height, scrolls, and a keyboard reaches it.
+      const box = await page.evaluate(() => {
+        const list = document.querySelector('#pasi .steps-list');
+        return {
+          height: list.getBoundingClientRect().height,
+          scrolls: list.scrollHeight > list.clientHeight,
+          overflow: getComputedStyle(list).overflowY,
+          tabIndex: list.tabIndex,
+          viewport: window.innerHeight,
+        };
+      });
+      assert.ok(box.height <= Math.min(0.7 * box.viewport, 640) + 1, JSON.stringify(box));
+      assert.equal(box.scrolls, true);
+      assert.equal(box.overflow, 'auto');
+      assert.equal(box.tabIndex, 0);
+    });
+  });
+
+  test('the history takes the steps of the last run from the steps module', async () => {
+    await shared.withPage(async (page) => {
+      await runInPage(page, '18\n-7\n2\n');
+      const lines = await page.evaluate(() => ExercitiiSteps.lines());
+      assert.equal(lines[0], '1. După „Ce doriti?=” ai scris 18.');
+      assert.ok(lines.some((l) => l.includes('În matematică, după regula de la școală')));
+      assert.equal(lines.at(-1), '8. Răspunsul scris de program: r=-1c=-3');
+    });
+  });
+});
+
 describe('what the page does not know', () => {
-  test('a kind of step, or a step with other values than its text names, is an error', async () => {
+  test('a kind of step, or a step whose parts are not text and values in turn, is an error', async () => {
     await shared.withPage(async (page) => {
       const messages = await page.evaluate(() => {
-        const contract = { step_kinds: [{ name: 'choice', text: 'Ai ales exercițiul {n}.' }] };
+        const contract = {
+          step_kinds: [{ name: 'choice', category: 'plain' }],
+        };
         const thrown = (list) => {
           try {
             ExercitiiSteps.stepsOf(contract, list);
@@ -184,17 +236,20 @@ describe('what the page does not know', () => {
           }
         };
         return [
-          thrown([[1, 0, ['6']]]),
-          thrown([[1, 1, ['6']]]),
+          thrown([[1, 0, ['Ai ales exercițiul ', '6', '.']]]),
+          thrown([[1, 1, ['Ai ales exercițiul ', '6', '.']]]),
           thrown([[1, 0, []]]),
-          thrown([[1, 0, ['6', '7']]]),
+          thrown([[1, 0, ['Ai ales exercițiul ', '6']]]),
+          thrown([[1, 0, [6]]]),
         ];
       });
+      const parts = 'a step of the kind choice whose parts are not text and values in turn';
       assert.deepEqual(messages, [
         null,
         'the program gave the step kind 1, which the page does not know',
-        'a step with 0 values for the 1 of its text',
-        'a step with 2 values for the 1 of its text',
+        parts,
+        parts,
+        parts,
       ]);
     });
   });

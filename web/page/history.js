@@ -23,6 +23,7 @@ import { fileText, fragmentOf } from './answers.js';
 import { singleFromBits } from './console_events.js';
 import { names } from './contract.js';
 import * as Figures from './figures/index.js';
+import ExercitiiSteps from './steps.js';
 import { EVENTS } from './names.js';
 import CONTRACT from './page_contract.js';
 
@@ -197,9 +198,8 @@ function keptRows(rows, kept, scrolled) {
 // The steps of the solution, where the page shows them beside the figure, each with its number
 // as the panel shows it ("12. ", or "… " for the count of the steps left out of a long run).
 function stepsShown() {
-  const items = document.querySelectorAll('#pasi li');
-  const mark = (li) => (li.classList.contains('steps-omitted') ? '\u2026 ' : `${li.value}. `);
-  return items.length ? [...items].map((li) => mark(li) + li.textContent.trim()) : undefined;
+  const lines = ExercitiiSteps.lines();
+  return lines.length ? lines : undefined;
 }
 
 // "25.12.2026, 14:05", in the time of the reader.
