@@ -125,10 +125,10 @@ void Console::tell_read(const Parsed<Single>& /*r*/, Single stored) {
   }
 }
 
-void Console::tell_stop(int next) {
+void Console::tell_stop_before(int next) {
   if (is_printable(next)) {
     step<StepKind::read_stop>(character(next));
-  } else if (next >= 0 && !detail::is_blank(next)) {
+  } else {
     step<StepKind::read_stop_byte>(static_cast<std::int64_t>(next));
   }
 }

@@ -243,22 +243,24 @@ class PageEvents : public exercitii::ConsoleObserver {
   }
   void on_step(exercitii::Step&& step) override { steps_.add(std::move(step)); }
   void on_steps_lost() noexcept override { steps_.lose_the_rest(); }
+  // The texts go in a buffer kept from one fact to the next: a fact is told for each number of
+  // a long paste, and with nothing to free here the call to the page stays a plain call.
   void on_fact(const exercitii::Fact& f) override {
     std::array<std::int32_t, 3 * exercitii::kMostFactValues> numbers{};
     const bool with_texts = row_of(f.kind).texts == exercitii::FactTexts::with_texts;
-    std::string texts;
+    texts_.clear();
     for (std::size_t k = 0; k < f.count; ++k) {
       const exercitii::FactValue& v = f.values[k];
       numbers[3 * k] = static_cast<std::int32_t>(v.type);
       numbers[3 * k + 1] = v.value;
       numbers[3 * k + 2] = static_cast<std::int32_t>(v.bits);
       if (!with_texts) continue;
-      if (k > 0) texts += '\n';
-      texts += exercitii::text_of(v);
+      if (k > 0) texts_ += '\n';
+      texts_ += exercitii::text_of(v);
     }
     page_fact(static_cast<int>(exercitii::EventKind::fact), static_cast<int>(f.kind),
-              numbers.data(), static_cast<int>(f.count), texts.data(),
-              static_cast<int>(texts.size()));
+              numbers.data(), static_cast<int>(f.count), texts_.data(),
+              static_cast<int>(texts_.size()));
   }
 
   // Hands the page the steps kept, as JSON: [number, kind, [parts]] for each, its text and its
@@ -295,6 +297,7 @@ class PageEvents : public exercitii::ConsoleObserver {
 
  private:
   exercitii::StepList steps_;
+  std::string texts_;
 };
 
 // The output of the run in progress, for `exercitii_ring_bell`.
