@@ -226,6 +226,9 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(quadratic_two, plain, "Δ = {d} > 0: ecuația are două rădăcini reale, iar √Δ = {root}.")        \
   X(quadratic_x1, plain, "x1 = (-b − √Δ) / (2·a) = ({nb} − {root}) / {a2} = {x1}.")                \
   X(quadratic_x2, plain, "x2 = (-b + √Δ) / (2·a) = ({nb} + {root}) / {a2} = {x2}.")                \
+  X(math_quadratic_root, math, "În matematică {what} = {exact}; programul are {what} = {stored}, "  \
+                               "pentru că l-a calculat din Δ rotunjit la simplă precizie, nu din "  \
+                               "Δ exact.")                                                         \
   /* Choice 7: the equation of the first degree. */                                                \
   X(first_degree_any, plain, "a = 0 și b = 0: orice x este soluție, deci ecuația este "            \
                              "nedeterminată.")                                                     \
@@ -255,6 +258,8 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(roots_nature_negative_larger, plain, "Δ > 0, p = {p} < 0 și s = {s} < 0: rădăcinile au "       \
                                          "semne diferite, iar cea negativă are modulul mai "       \
                                          "mare.")                                                  \
+  X(math_roots_nature, math, "În matematică Δ = {d}, p = c / a = {p} și s = -b / a = {s}: "        \
+                             "{verdict}.")                                                         \
   /* Choice 2: the sign; choice 9: the larger of two; choice 18: quotient and remainder. */        \
   X(sign_negative, plain, "a = {a} < 0, deci a este negativ.")                                     \
   X(sign_positive, plain, "a = {a} > 0, deci a este pozitiv.")                                     \

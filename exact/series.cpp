@@ -113,4 +113,12 @@ Exact fraction_series_sum(std::int64_t n) {
   return exact_of(h + Wide(2) / Wide(n + 2) - 2);
 }
 
+Exact square_root(const Exact& x) {
+  const detail::Rational& r = ExactAccess::of(x);
+  if (r.is_zero()) return Exact();
+  const Wide w =
+      Wide(boost::multiprecision::numerator(r)) / Wide(boost::multiprecision::denominator(r));
+  return exact_of(sqrt(w));
+}
+
 }  // namespace exercitii

@@ -1,19 +1,25 @@
 #!/bin/sh
 # Installs the binary packages of a folder with dpkg, as root, checks that the program runs and
 # the page and its desktop entry are in place, then removes and purges them and checks that the
-# system holds exactly the files and folders it held before. The packages must not be installed.
+# system holds exactly the files and folders it held before. Packages of these names left
+# installed by an earlier run are purged first, so that the cycle starts from a system without them.
 #   tests/deb_install_check.sh PACKAGE_DIR        (build/package)
 set -eu
 dir=$1
 [ "$(id -u)" = 0 ] || { echo "deb_install_check.sh: dpkg -i needs root" >&2; exit 1; }
 program=$(ls "$dir"/exercitii_*_"$(dpkg --print-architecture)".deb)
 page=$(ls "$dir"/exercitii-web_*_all.deb)
+installed=
 for name in exercitii exercitii-web; do
   if dpkg-query -W -f '${db:Status-Status}' "$name" 2>/dev/null | grep -qv '^not-installed$'; then
-    echo "deb_install_check.sh: $name is installed already" >&2
-    exit 1
+    installed="$installed $name"
   fi
 done
+if [ -n "$installed" ]; then
+  echo "deb_install_check.sh:$installed installed already; purging first" >&2
+  # shellcheck disable=SC2086
+  dpkg -P $installed >/dev/null
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0

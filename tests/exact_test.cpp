@@ -1,6 +1,7 @@
 // The exact values beside the program's: a rational's text, rounded to 15 significant digits and
 // marked where digits are left out; a number exactly as it was typed; the school rule of
-// division; and the sums of the series, by their closed forms, against the sums term by term.
+// division; the sums of the series, by their closed forms, against the sums term by term; and
+// the square root, whose square comes back within its 128 bits.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -90,6 +91,18 @@ TEST(ExactSeries, ClosedFormsAgreeWithTheSumsTermByTerm) {
   EXPECT_EQ(reciprocal_squares_sum(1000000).text(), "≈ 1.64493306684873");
   EXPECT_EQ(fraction_series_sum(16777215).text(), "≈ 15.2127481473518");
   EXPECT_EQ(reciprocal_squares_limit().text(), "≈ 1.64493406684823");
+}
+
+TEST(ExactSquareRoot, SquaresBackWithinItsPrecision) {
+  EXPECT_EQ(square_root(Exact()).text(), "0");
+  EXPECT_EQ(square_root(Exact::fraction(9, 4)).text(), "1.5");
+  EXPECT_EQ(square_root(Exact(2)).text(), "≈ 1.4142135623731");
+  for (const char* text : {"2", "99999996", "1e-40", "3.4e38", "0.0100000002980232"}) {
+    const Exact x = typed(text);
+    const Exact r = square_root(x);
+    const Exact error = (r * r - x) / x;
+    EXPECT_TRUE(error < typed("1e-36") && -error < typed("1e-36")) << text << ": " << error.text();
+  }
 }
 
 }  // namespace

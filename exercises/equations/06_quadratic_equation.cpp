@@ -1,8 +1,71 @@
+#include <cstdint>
+#include <string_view>
+
+#include "exact/series.h"
 #include "exercises/ask.h"
 #include "exercises/departures.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
+
+namespace {
+
+Exact magnitude(const Exact& x) {
+  return x.sign() < 0 ? -x : x;
+}
+
+// Whether no single real lies nearer to x than s does.
+bool nearest_single(const Exact& x, Single s) {
+  const std::uint32_t bits = s.bits();
+  const std::uint32_t sign = bits & 0x80000000U;
+  const std::uint32_t m = bits & 0x7fffffffU;
+  const Exact distance = magnitude(x - Exact(s));
+  const auto nearer = [&](std::uint32_t other) {
+    return magnitude(x - Exact(Single::from_bits(other))) < distance;
+  };
+  if (m == 0) return !nearer(0x00000001U) && !nearer(0x80000001U);
+  if (m + 1 < 0x7f800000U && nearer(sign | (m + 1))) return false;
+  return !nearer(sign | (m - 1));
+}
+
+// The two roots in mathematics, from the exact Δ of the stored a, b and c, which is positive:
+// with q = -(b + √Δ) / 2 for b >= 0 and q = -(b − √Δ) / 2 for b < 0, which adds two numbers of
+// the same sign, one root is q / a and the other c / q.
+void exact_roots(Single a, Single b, Single c, Exact& x1, Exact& x2) {
+  const Exact delta = Exact(b) * Exact(b) - Exact(4) * Exact(a) * Exact(c);
+  const Exact root = square_root(delta);
+  if (b >= 0) {
+    const Exact q = -(Exact(b) + root) / Exact(2);
+    x1 = q / Exact(a);
+    x2 = Exact(c) / q;
+  } else {
+    const Exact q = (root - Exact(b)) / Exact(2);
+    x2 = q / Exact(a);
+    x1 = Exact(c) / q;
+  }
+}
+
+// Before a root `result` is stored as `what`, whose value in mathematics is `math`: where the
+// rounding of Δ took the stored root away from the single real nearest to `math`, a step says so;
+// otherwise the step of the store's own rounding.
+void tell_root(Console& con, std::string_view what, const Exact& math, Ext result,
+               bool delta_rounded) {
+  if (!result.is_finite()) return;
+  Single stored;
+  try {
+    stored = store(result);
+  } catch (const RealFault&) {
+    tell_overflow(con, what, result);
+    return;
+  }
+  if (delta_rounded && !nearest_single(math, stored)) {
+    con.step<StepKind::math_quadratic_root>(what, math, stored);
+  } else {
+    tell_store(con, what, math, result);
+  }
+}
+
+}  // namespace
 
 // The real roots of a*x*x + b*x + c = 0, or of b*x + c = 0 when a is zero. x1 always takes the
 // minus sign in front of the root, so it is the larger root when a is negative. Every root is
@@ -64,13 +127,20 @@ void quadratic_equation(Console& con) {
     con.step<StepKind::quadratic_two>(d, exactly(root));
     const Ext smaller = (minus_b - root) / twice_a;
     con.step<StepKind::quadratic_x1>(minus_b, exactly(root), factor(twice_a), smaller);
-    con.explain([&] { tell_overflow(con, "x1", smaller); });
+    const auto tell = [&](std::string_view what, Ext result) {
+      Exact x1_math;
+      Exact x2_math;
+      exact_roots(a, b, c, x1_math, x2_math);
+      const bool rounded = Exact(d) != Exact(b) * Exact(b) - Exact(4) * Exact(a) * Exact(c);
+      tell_root(con, what, what == "x1" ? x1_math : x2_math, result, rounded);
+    };
+    con.explain([&] { tell("x1", smaller); });
     const Single x1 = store(smaller);
     // The root is taken again for the second root.
     const Ext root_again = con.sqrt(d);
     const Ext larger = (root_again + minus_b) / twice_a;
     con.step<StepKind::quadratic_x2>(minus_b, exactly(root_again), factor(twice_a), larger);
-    con.explain([&] { tell_overflow(con, "x2", larger); });
+    con.explain([&] { tell("x2", larger); });
     const Single x2 = store(larger);
     con.fact<FactKind::two_roots>(x1, x2);
     // Nothing separates the value of x1 from "x2=": x1=1x2=2.

@@ -1,8 +1,46 @@
+#include <string_view>
+
 #include "exercises/ask.h"
 #include "exercises/departures.h"
 #include "exercises/exercises.h"
 
 namespace exercitii {
+
+namespace {
+
+// The verdict of the exercise's rules on the signs of d, p and s; p and s count only when d is not
+// negative.
+const char* verdict_of(int d, int p, int s) {
+  if (d < 0) return "ecuația nu are soluții reale";
+  if (d == 0) {
+    if (s == 0) return "rădăcina dublă este 0";
+    return s > 0 ? "rădăcina dublă este pozitivă" : "rădăcina dublă este negativă";
+  }
+  if (p == 0) {
+    return s > 0 ? "o rădăcină este 0, iar cealaltă este pozitivă"
+                 : "o rădăcină este 0, iar cealaltă este negativă";
+  }
+  if (p > 0) return s > 0 ? "ambele rădăcini sunt pozitive" : "ambele rădăcini sunt negative";
+  if (s == 0) return "rădăcinile sunt opuse";
+  return s > 0 ? "rădăcinile au semne diferite, iar cea pozitivă are modulul mai mare"
+               : "rădăcinile au semne diferite, iar cea negativă are modulul mai mare";
+}
+
+int sign_of(Single x) {
+  return x > 0 ? 1 : (x < 0 ? -1 : 0);
+}
+
+// The verdict in mathematics, from the exact d, p and s, where the rounded ones led the program
+// to another.
+void tell_exact_nature(Console& con, Single a, Single b, Single c, const char* program) {
+  const Exact d = Exact(b) * Exact(b) - Exact(4) * Exact(a) * Exact(c);
+  const Exact p = Exact(c) / Exact(a);
+  const Exact s = -Exact(b) / Exact(a);
+  const char* exact = verdict_of(d.sign(), p.sign(), s.sign());
+  if (std::string_view(exact) != program) con.step<StepKind::math_roots_nature>(d, p, s, exact);
+}
+
+}  // namespace
 
 // The nature of the real roots of a*x*x + b*x + c = 0, told from the discriminant d, the product
 // of the roots p = c/a and their sum s = -b/a. Nothing tests a before dividing by it: a zero a
@@ -24,6 +62,8 @@ void quadratic_roots_nature(Console& con) {
   const Single d = store(delta);
   if (d < 0) {
     con.step<StepKind::roots_nature_no_roots>(d);
+    // a is not 0 here: with a = 0, d = b·b is never negative.
+    con.explain([&] { tell_exact_nature(con, a, b, c, verdict_of(-1, 0, 0)); });
     con.write("ecuatia nu are solutii reale");
     return;
   }
@@ -77,6 +117,8 @@ void quadratic_roots_nature(Console& con) {
     con.step<StepKind::roots_nature_negative_larger>(p, s);
     con.write("x1<0;x2>0;|x1|>|x2|");
   }
+  con.explain(
+      [&] { tell_exact_nature(con, a, b, c, verdict_of(sign_of(d), sign_of(p), sign_of(s))); });
 }
 
 }  // namespace exercitii
