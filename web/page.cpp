@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,37 +38,52 @@ EM_JS(void, page_scrolled, (const char* kept, int kept_size, double scrolled),
 EM_JS(void, page_output, (const char* bytes, int size),
       { Module.exercitiiPage.output(HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, page_beep, (int count), { Module.exercitiiPage.beep(count); });
-EM_JS(void, page_event,
-      (int kind, int type, int value, int bits, int fault, const char* text, int text_size,
-       const char* before, int before_size),
-      {
-        Module.exercitiiPage.event({
-          kind : kind,
-          type : type,
-          value : value,
-          bits : bits >>> 0,
-          fault : fault,
-          text : UTF8ToString(text, text_size),
-          before : UTF8ToString(before, before_size)
-        });
+// The console events and facts since the last batch, handed to the page in one call: `numbers`
+// holds `count` numbers, a record for each, and `texts` the texts of the records one after the
+// other, their sizes in bytes among the numbers. An event is 0, then its kind, type, value, bits
+// and fault, and the sizes of its text and of the text before it. A fact is 1, then the kind of
+// its event, its own kind and its count of values, and for each value its type, value and bits,
+// and the size of its text, or -1 for the kinds of facts without texts.
+EM_JS(void, page_events, (const std::int32_t* numbers, int count, const char* texts), {
+  const page = Module.exercitiiPage;
+  let at = numbers >> 2;
+  const end = at + count;
+  let text = texts;
+  const next = function(size) {
+    const t = UTF8ToString(text, size);
+    text += size;
+    return t;
+  };
+  while (at < end) {
+    if (HEAP32[at] == 0) {
+      const textSize = HEAP32[at + 6];
+      const beforeSize = HEAP32[at + 7];
+      page.event({
+        kind : HEAP32[at + 1],
+        type : HEAP32[at + 2],
+        value : HEAP32[at + 3],
+        bits : HEAP32[at + 4] >>> 0,
+        fault : HEAP32[at + 5],
+        text : next(textSize),
+        before : next(beforeSize)
       });
-// A fact: the kind of its event, its own kind, and for each value its type and its value or bits
-// (three numbers from `numbers`), with the values as the console writes them, one to a line, for
-// the kinds that have them (an empty `texts` otherwise).
-EM_JS(void, page_fact,
-      (int kind, int fact, const std::int32_t* numbers, int count, const char* texts,
-       int texts_size),
-      {
-        const words = texts_size > 0 ? UTF8ToString(texts, texts_size).split('\n') : null;
-        const values = [];
-        for (let k = 0; k < count; k += 1) {
-          const at = (numbers >> 2) + 3 * k;
-          const v = {type : HEAP32[at], value : HEAP32[at + 1], bits : HEAP32[at + 2] >>> 0};
-          if (words) v.text = words[k];
-          values.push(v);
-        }
-        Module.exercitiiPage.event({kind : kind, fact : fact, values : values});
-      });
+      at += 8;
+      continue;
+    }
+    const kind = HEAP32[at + 1];
+    const fact = HEAP32[at + 2];
+    const n = HEAP32[at + 3];
+    at += 4;
+    const values = [];
+    for (let k = 0; k < n; k += 1) {
+      const v = {type : HEAP32[at], value : HEAP32[at + 1], bits : HEAP32[at + 2] >>> 0};
+      if (HEAP32[at + 3] >= 0) v.text = next(HEAP32[at + 3]);
+      values.push(v);
+      at += 4;
+    }
+    page.event({kind : kind, fact : fact, values : values});
+  }
+});
 EM_JS(void, page_steps, (const char* json), { Module.exercitiiPage.steps(UTF8ToString(json)); });
 EM_JS(void, page_ending_by_trap, (int ending), { Module.exercitiiPage.endingByTrap(ending); });
 EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
@@ -89,11 +105,74 @@ std::string json_step(const exercitii::Step& step) {
   return item + "]";
 }
 
+// The console events and facts of the run not yet handed to the page, kept as numbers and texts
+// and handed over in one call (page_events) before the page draws the window, or once they have
+// grown to a bound: a paste of a hundred thousand numbers has three events or facts for each, and
+// a call to the page's script for each would cost more than making them. The room for them is
+// taken once, so that keeping them allocates nothing from one batch to the next.
+class EventBatch {
+ public:
+  EventBatch() {
+    numbers_.reserve(kNumbers + kLongestRecord);
+    texts_.reserve(kTexts);
+  }
+
+  void event(const exercitii::ConsoleEvent& e) {
+    add({0, static_cast<int>(e.kind), static_cast<int>(e.type), e.value,
+         static_cast<std::int32_t>(e.bits), static_cast<int>(e.fault), size_of(e.text),
+         size_of(e.before)});
+    texts_ += e.text;
+    texts_ += e.before;
+    if (full()) hand_over();
+  }
+
+  // A fact, with the values as the console writes them for the kinds that have them.
+  void fact(const exercitii::Fact& f) {
+    const bool with_texts = row_of(f.kind).texts == exercitii::FactTexts::with_texts;
+    add({1, static_cast<int>(exercitii::EventKind::fact), static_cast<int>(f.kind),
+         static_cast<int>(f.count)});
+    for (std::size_t k = 0; k < f.count; ++k) {
+      const exercitii::FactValue& v = f.values[k];
+      int text_size = -1;
+      if (with_texts) {
+        const std::string text = exercitii::text_of(v);
+        texts_ += text;
+        text_size = size_of(text);
+      }
+      add({static_cast<std::int32_t>(v.type), v.value, static_cast<std::int32_t>(v.bits),
+           text_size});
+    }
+    if (full()) hand_over();
+  }
+
+  void hand_over() {
+    if (numbers_.empty()) return;
+    page_events(numbers_.data(), static_cast<int>(numbers_.size()), texts_.data());
+    numbers_.clear();
+    texts_.clear();
+  }
+
+ private:
+  // A batch is handed over once it holds this many numbers, or this many bytes of texts.
+  static constexpr std::size_t kNumbers = 1U << 16U;
+  static constexpr std::size_t kTexts = 1U << 16U;
+  static constexpr std::size_t kLongestRecord = 4 + 4 * exercitii::kMostFactValues;
+
+  std::vector<std::int32_t> numbers_;
+  std::string texts_;
+
+  static int size_of(std::string_view text) { return static_cast<int>(text.size()); }
+  void add(std::initializer_list<std::int32_t> numbers) {
+    numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
+  }
+  bool full() const { return numbers_.size() >= kNumbers || texts_.size() >= kTexts; }
+};
+
 // The window of the run and what it has shown since the page last drew it, as text to be said:
 // the program's output and each line that the program took, as the window echoed it.
 class PageWindow {
  public:
-  explicit PageWindow(std::string title) : window_(std::move(title)) {}
+  PageWindow(std::string title, EventBatch& events) : window_(std::move(title)), events_(events) {}
 
   Window& window() { return window_; }
   const Window& window() const { return window_; }
@@ -128,6 +207,7 @@ class PageWindow {
   // far, with the rows that the screen has kept since as they scrolled off.
   void draw() {
     hand_over();
+    events_.hand_over();
     const exercitii::web::Screen& screen = window_.screen();
     if (screen.scrolled() != scrolled_) {
       scrolled_ = screen.scrolled();
@@ -147,6 +227,7 @@ class PageWindow {
 
  private:
   Window window_;
+  EventBatch& events_;
   std::string spoken_;
   std::string written_;
   // How far the grid had scrolled, and how many of the rows it kept, when the page was last told.
@@ -236,32 +317,12 @@ class PageErrorBox : public exercitii::ErrorBox {
 // the steps of the solution, which the page shows once the run has ended.
 class PageEvents : public exercitii::ConsoleObserver {
  public:
-  void on_event(const exercitii::ConsoleEvent& e) override {
-    page_event(static_cast<int>(e.kind), static_cast<int>(e.type), e.value,
-               static_cast<int>(e.bits), static_cast<int>(e.fault), e.text.data(),
-               static_cast<int>(e.text.size()), e.before.data(), static_cast<int>(e.before.size()));
-  }
+  explicit PageEvents(EventBatch& batch) : batch_(batch) {}
+
+  void on_event(const exercitii::ConsoleEvent& e) override { batch_.event(e); }
   void on_step(exercitii::Step&& step) override { steps_.add(std::move(step)); }
   void on_steps_lost() noexcept override { steps_.lose_the_rest(); }
-  // The texts go in a buffer kept from one fact to the next: a fact is told for each number of
-  // a long paste, and with nothing to free here the call to the page stays a plain call.
-  void on_fact(const exercitii::Fact& f) override {
-    std::array<std::int32_t, 3 * exercitii::kMostFactValues> numbers{};
-    const bool with_texts = row_of(f.kind).texts == exercitii::FactTexts::with_texts;
-    texts_.clear();
-    for (std::size_t k = 0; k < f.count; ++k) {
-      const exercitii::FactValue& v = f.values[k];
-      numbers[3 * k] = static_cast<std::int32_t>(v.type);
-      numbers[3 * k + 1] = v.value;
-      numbers[3 * k + 2] = static_cast<std::int32_t>(v.bits);
-      if (!with_texts) continue;
-      if (k > 0) texts_ += '\n';
-      texts_ += exercitii::text_of(v);
-    }
-    page_fact(static_cast<int>(exercitii::EventKind::fact), static_cast<int>(f.kind),
-              numbers.data(), static_cast<int>(f.count), texts_.data(),
-              static_cast<int>(texts_.size()));
-  }
+  void on_fact(const exercitii::Fact& f) override { batch_.fact(f); }
 
   // Hands the page the steps kept, as JSON: [number, kind, [parts]] for each, its text and its
   // values in turn (exercitii::step_parts); the number 0 for a step that stands for those left
@@ -296,8 +357,8 @@ class PageEvents : public exercitii::ConsoleObserver {
   }
 
  private:
+  EventBatch& batch_;
   exercitii::StepList steps_;
-  std::string texts_;
 };
 
 // The output of the run in progress, for `exercitii_ring_bell`.
@@ -318,14 +379,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   using namespace exercitii;
   std::array<char, 4096> title{};
   page_title(title.data(), static_cast<int>(title.size()));
-  PageWindow window(title.data());
+  EventBatch batch;
+  PageWindow window(title.data(), batch);
   PageKeys keys(window);
   PageInput in(window, keys);
   PageOutput out(window);
   current_output = &out;
   PageErrorBox box(window);
   Console con(in, out, box);
-  PageEvents events;
+  PageEvents events(batch);
   con.set_observer(&events);
   const Outcome outcome = run_session(con);
   events.hand_over_steps();
