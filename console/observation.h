@@ -82,7 +82,9 @@ class Observation {
   void notify(const ConsoleEvent& event);
   // A step, handed to the observer; once memory has run out for the steps, the observer is told
   // that the rest are lost, and nothing more is handed over: the run goes on as without them.
-  void tell_step(Step&& step) noexcept;
+  // Memory running out in the observer is caught by the console, which prepares every step
+  // within a guard (Console::run_guarded) and calls lose_steps.
+  void tell_step(Step&& step);
   void lose_steps() noexcept;
   void tell_fact(const Fact& fact) {
     if (events_) observer_.on_fact(fact);
@@ -109,7 +111,9 @@ class Observation {
     take(std::string_view(input).substr(taken_from_));
     taken_from_ = 0;
   }
-  Typed end_capture(const std::string& input, std::size_t pos);
+  // What the read took, valid until the next read ends: the bytes of one read after another are
+  // kept in the same room.
+  const Typed& end_capture(const std::string& input, std::size_t pos);
 
  private:
   ConsoleObserver& observer_;
@@ -131,6 +135,7 @@ class Observation {
   bool capturing_ = false;
   bool lost_ = false;
   RealNote real_note_;
+  Typed typed_;
 
   void take(std::string_view bytes);
 };

@@ -60,7 +60,7 @@ void Console::tell_typed(const detail::Typed& typed) {
 // then what became of it, then where the read stopped, when it stopped before a byte that is not
 // a blank.
 void Console::tell_read(const ParsedInteger& r, Int32 stored) {
-  const detail::Typed typed = observation_->end_capture(input_, pos_);
+  const detail::Typed& typed = observation_->end_capture(input_, pos_);
   tell_typed(typed);
   const std::string quoted = typed.cut() ? typed.start + "…" + typed.end : typed.text;
   // A number in base 8, or a lone 0, ends before an 8 or a 9, which base 8 does not have.
@@ -87,7 +87,7 @@ void Console::tell_read(const ParsedInteger& r, Int32 stored) {
 }
 
 void Console::tell_read(const Parsed<Single>& /*r*/, Single stored) {
-  const detail::Typed typed = observation_->end_capture(input_, pos_);
+  const detail::Typed& typed = observation_->end_capture(input_, pos_);
   tell_typed(typed);
   // A number typed again and again (a long list) is weighed once: its note is the last one's.
   detail::RealNote& note = observation_->real_note();
@@ -134,7 +134,7 @@ void Console::tell_stop_before(int next) {
 }
 
 void Console::tell_failed_read(ReadStatus status, bool zeroed, StepValue kept) {
-  const detail::Typed typed = observation_->end_capture(input_, pos_);
+  const detail::Typed& typed = observation_->end_capture(input_, pos_);
   const std::string& prompt = observation_->prompt();
   if (status == ReadStatus::end_of_input) {
     step<StepKind::read_end>(prompt);
