@@ -283,7 +283,7 @@ inline void Console::read_number(Number& v) {
   }
   if constexpr (kTold) {
     if (observation_->wants_events()) {
-      observation_->notify(detail::number_event(EventKind::value_read, v));
+      observation_->notify_read(v);
     } else {
       observation_->passed(EventKind::value_read);
     }

@@ -61,10 +61,9 @@ void Observation::start_read() {
     passed(EventKind::prompt);
     return;
   }
-  ConsoleEvent event;
-  event.kind = EventKind::prompt;
-  event.text = row_;
-  notify(event);
+  prompt_event_.kind = EventKind::prompt;
+  prompt_event_.text = row_;
+  notify(prompt_event_);
 }
 
 void Observation::tell_step(Step&& step) {

@@ -3,9 +3,9 @@
 // of an error box, so that the page goes on drawing and taking events meanwhile.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -112,60 +112,85 @@ std::string json_step(const exercitii::Step& step) {
 // taken once, so that keeping them allocates nothing from one batch to the next.
 class EventBatch {
  public:
-  EventBatch() {
-    numbers_.reserve(kNumbers + kLongestRecord);
-    texts_.reserve(kTexts);
-  }
+  EventBatch() : numbers_(kNumbers), texts_(kTexts) {}
 
   void event(const exercitii::ConsoleEvent& e) {
-    add({0, static_cast<int>(e.kind), static_cast<int>(e.type), e.value,
-         static_cast<std::int32_t>(e.bits), static_cast<int>(e.fault), size_of(e.text),
-         size_of(e.before)});
-    texts_ += e.text;
-    texts_ += e.before;
-    if (full()) hand_over();
+    const std::size_t texts = e.text.size() + e.before.size();
+    if (!fits(kEventRecord, texts)) hand_over();
+    if (texts > kTexts) {
+      // A text longer than the room (no event has one) goes on its own.
+      const std::string joined = e.text + e.before;
+      put_event(e);
+      page_events(numbers_.data(), static_cast<int>(numbers_size_), joined.data());
+      numbers_size_ = 0;
+      return;
+    }
+    put_event(e);
+    put_text(e.text);
+    put_text(e.before);
   }
 
   // A fact, with the values as the console writes them for the kinds that have them.
   void fact(const exercitii::Fact& f) {
+    if (!fits(kLongestRecord, kFactTexts)) hand_over();
     const bool with_texts = row_of(f.kind).texts == exercitii::FactTexts::with_texts;
-    add({1, static_cast<int>(exercitii::EventKind::fact), static_cast<int>(f.kind),
-         static_cast<int>(f.count)});
+    put(1);
+    put(static_cast<int>(exercitii::EventKind::fact));
+    put(static_cast<int>(f.kind));
+    put(static_cast<int>(f.count));
     for (std::size_t k = 0; k < f.count; ++k) {
       const exercitii::FactValue& v = f.values[k];
-      int text_size = -1;
-      if (with_texts) {
-        const std::string text = exercitii::text_of(v);
-        texts_ += text;
-        text_size = size_of(text);
-      }
-      add({static_cast<std::int32_t>(v.type), v.value, static_cast<std::int32_t>(v.bits),
-           text_size});
+      put(static_cast<std::int32_t>(v.type));
+      put(v.value);
+      put(static_cast<std::int32_t>(v.bits));
+      put(with_texts ? put_text(exercitii::text_of(v)) : -1);
     }
-    if (full()) hand_over();
   }
 
   void hand_over() {
-    if (numbers_.empty()) return;
-    page_events(numbers_.data(), static_cast<int>(numbers_.size()), texts_.data());
-    numbers_.clear();
-    texts_.clear();
+    if (numbers_size_ == 0) return;
+    page_events(numbers_.data(), static_cast<int>(numbers_size_), texts_.data());
+    numbers_size_ = 0;
+    texts_size_ = 0;
   }
 
  private:
-  // A batch is handed over once it holds this many numbers, or this many bytes of texts.
+  // The room of a batch: this many numbers and this many bytes of texts, taken once.
   static constexpr std::size_t kNumbers = 1U << 16U;
   static constexpr std::size_t kTexts = 1U << 16U;
+  static constexpr std::size_t kEventRecord = 8;
   static constexpr std::size_t kLongestRecord = 4 + 4 * exercitii::kMostFactValues;
+  // The room kept for the texts of a fact's values, numbers as the console writes them (at most
+  // 15 bytes each); a longer text is cut to the room left.
+  static constexpr std::size_t kFactTexts = 64 * exercitii::kMostFactValues;
 
   std::vector<std::int32_t> numbers_;
-  std::string texts_;
+  std::vector<char> texts_;
+  std::size_t numbers_size_ = 0;
+  std::size_t texts_size_ = 0;
 
-  static int size_of(std::string_view text) { return static_cast<int>(text.size()); }
-  void add(std::initializer_list<std::int32_t> numbers) {
-    numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
+  bool fits(std::size_t numbers, std::size_t texts) const {
+    return numbers_size_ + numbers <= kNumbers && texts_size_ + texts <= kTexts;
   }
-  bool full() const { return numbers_.size() >= kNumbers || texts_.size() >= kTexts; }
+  // Within the room made by `fits`.
+  void put(std::int32_t n) { numbers_[numbers_size_++] = n; }
+  void put_event(const exercitii::ConsoleEvent& e) {
+    put(0);
+    put(static_cast<int>(e.kind));
+    put(static_cast<int>(e.type));
+    put(e.value);
+    put(static_cast<std::int32_t>(e.bits));
+    put(static_cast<int>(e.fault));
+    put(static_cast<int>(e.text.size()));
+    put(static_cast<int>(e.before.size()));
+  }
+  // Puts in `text`, cut to the room left, and gives its size.
+  int put_text(std::string_view text) {
+    const std::size_t size = std::min(text.size(), kTexts - texts_size_);
+    std::copy_n(text.data(), size, texts_.data() + texts_size_);
+    texts_size_ += size;
+    return static_cast<int>(size);
+  }
 };
 
 // The window of the run and what it has shown since the page last drew it, as text to be said:
