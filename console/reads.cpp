@@ -1,5 +1,8 @@
 // The reads of the console, and the steps that tell an observer what each read took, how the
 // number typed became the value of its variable, where the read stopped, or why it failed.
+#include <algorithm>
+#include <string_view>
+
 #include "console/console.h"
 #include "exact/exact.h"
 #include "numbers/exact_decimal.h"
@@ -33,6 +36,13 @@ bool is_printable(int c) {
 // Whether `d` is a whole number below 10^7: below 2^24, so a single real holds it exactly.
 bool small_whole(const DecimalDigits& d) {
   return d.point <= 7 && static_cast<std::int64_t>(d.digits.size()) <= d.point;
+}
+
+// Whether `typed` is a sign, or none, and one to seven digits: a whole number below 10^7.
+bool short_whole(std::string_view typed) {
+  if (!typed.empty() && (typed.front() == '-' || typed.front() == '+')) typed.remove_prefix(1);
+  return !typed.empty() && typed.size() <= 7 &&
+         std::all_of(typed.begin(), typed.end(), [](char c) { return detail::is_digit(c); });
 }
 
 bool lone_zero(const std::string& typed) {
@@ -94,10 +104,16 @@ void Console::tell_read(const Parsed<Single>& /*r*/, Single stored) {
   if (typed.cut()) {
     note = {};
   } else if (note.typed != typed.text || note.stored != stored.bits()) {
-    note = {typed.text, stored.bits(), std::nullopt, StepValue(std::int64_t{0})};
+    // The value of the note counts only with its kind, which sets it.
+    note.typed = typed.text;
+    note.stored = stored.bits();
+    note.kind.reset();
     static const DecimalDigits kLargest = exact_digits(Ext(Single::largest()));
     DecimalDigits written;
-    if (decimal_digits_of(typed.text, written) && !written.digits.empty()) {
+    // A whole number of at most seven digits, as a list is mostly typed, is stored exactly and
+    // gets no note: its digits need not be weighed.
+    if (!short_whole(typed.text) && decimal_digits_of(typed.text, written) &&
+        !written.digits.empty()) {
       if (Ext(stored).is_zero()) {
         note.kind = StepKind::math_read_too_small;
       } else if (compare_magnitudes(written, kLargest) > 0) {
