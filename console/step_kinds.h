@@ -321,12 +321,18 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
                                      "diferit de k = {k}, deci j rămâne {j}.")                     \
   X(math_remainder, math, "În matematică, după regula de la școală, restul împărțirii lui {a} "    \
                           "la {p} este {r}, între 0 și {largest}: {a} = {p_factor} · {q_factor} "  \
-                          "+ {r}. Programul dă restul cu semnul lui a, {program}.")                \
+                          "+ {r}. Programul dă restul cu semnul lui {a}: {program}.")              \
   X(nonzero_product_multiply, plain, "a = {a} nu este 0: p = p · a = {p} · {a_factor} = "          \
                                      "{product}.")                                                 \
   X(nonzero_product_zero, plain, "a = 0: p rămâne {p}.")                                           \
   X(odd_even_odd, plain, "Poziția {i} este impară: s = s + a = {s} + {a} = {result}.")             \
   X(odd_even_even, plain, "Poziția {i} este pară: p = p · a = {p} · {a} = {result}.")              \
+  X(math_odd_sum, math, "În matematică suma numerelor de pe pozițiile impare este {exact}; "       \
+                        "programul are s = {s}, pentru că păstrează doar ultimii 16 biți ai "      \
+                        "fiecărui rezultat.")                                                      \
+  X(math_even_product, math, "În matematică produsul numerelor de pe pozițiile pare este {exact}; " \
+                             "programul are p = {p}, pentru că păstrează doar ultimii 16 biți ai " \
+                             "fiecărui rezultat.")                                                 \
   /* Choice 20: the halving mean. */                                                               \
   X(halving_mean_first, plain, "Media pornește de la primul număr: p = {p}.")                      \
   X(halving_mean_add, plain, "a = {a} > 0: p = (p + a) / 2 = ({p} + {a}) / 2 = {result}.")         \
@@ -334,6 +340,10 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(counter_stuck, plain, "Contorul i este un număr real în simplă precizie și nu mai crește "     \
                           "după 16777216, așa că nu ar trece niciodată de n: bucla s-ar repeta "   \
                           "la nesfârșit, iar programul o oprește aici.")                           \
+  X(math_mean_two_reads, math, "În matematică, pentru n = {n}, șirul ar avea mai puțin de două "   \
+                               "numere; programul citește totuși două: primul înaintea buclei, "    \
+                               "al doilea la primul pas al ei, căci condiția i ≤ n se verifică "    \
+                               "abia după pas.")                                                   \
   X(math_menu_mean, math, "În matematică media aritmetică a celor {count} citite este {mean}, "    \
                           "cum promite meniul; programul calculează altceva: fiecare număr "       \
                           "pozitiv nou face media doar cu rezultatul de până atunci, așa că "      \

@@ -2,7 +2,10 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "exact/value.h"
 #include "numbers/exact_decimal.h"
@@ -23,6 +26,28 @@ Whole power_of_ten(std::int64_t k) {
     base *= base;
   }
   return p;
+}
+
+// The decimal digits of a whole number that is not negative. Boost's own str() writes a number of
+// one limb through a string stream, which would bring the streams and their locales into the
+// page; this takes eighteen digits at a time through a 64-bit integer instead.
+std::string decimal_digits(Whole n) {
+  constexpr std::uint64_t kBlock = 1000000000000000000ULL;
+  std::vector<std::uint64_t> blocks;
+  const Whole block(kBlock);
+  while (n >= block) {
+    Whole q;
+    Whole r;
+    boost::multiprecision::divide_qr(n, block, q, r);
+    blocks.push_back(r.convert_to<std::uint64_t>());
+    n = std::move(q);
+  }
+  std::string text = std::to_string(n.convert_to<std::uint64_t>());
+  for (auto k = blocks.size(); k-- > 0;) {
+    const std::string digits = std::to_string(blocks[k]);
+    text.append(18 - digits.size(), '0').append(digits);
+  }
+  return text;
 }
 
 // |x| * 10^k for a whole k of either sign, exactly.
@@ -158,7 +183,7 @@ std::string Exact::text(int significant) const {
     q /= 10;
     ++e;
   }
-  std::string digits = q.str();
+  std::string digits = decimal_digits(q);
   digits.erase(digits.find_last_not_of('0') + 1);
   std::string text = exact ? "" : "≈ ";
   if (x.sign() < 0) text += '-';

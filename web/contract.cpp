@@ -45,15 +45,15 @@ std::string json_names(const std::array<std::string_view, N>& names) {
   return list + "]";
 }
 
-// The kinds of steps, each with its name, its category and its text, in the order of their
-// values. A kind whose text begins "În matematică" is named math_... (step_kinds.h).
+// The kinds of steps, each with its name and its category, in the order of their values. The page
+// gets each step's text already made (step_parts), so the texts of the kinds stay in the program.
+// A kind whose text begins "În matematică" is named math_... (step_kinds.h).
 std::string json_step_kinds() {
   std::string list = "[";
   for (const StepKindRow& row : kStepKinds) {
     if (list.size() > 1) list += ',';
     list += "{\"name\":" + json_string(row.name) + ",\"category\":" +
-            json_string(kStepCategoryNames[static_cast<std::size_t>(row.category)]) +
-            ",\"text\":" + json_string(row.text) + "}";
+            json_string(kStepCategoryNames[static_cast<std::size_t>(row.category)]) + "}";
   }
   return list + "]";
 }

@@ -17,8 +17,8 @@ std::string json_string(std::string_view text);
 // terminal writes; the names of the event kinds, the number types and the faults, each list in
 // the order of its enum's values, which are the numbers that the program hands over; the kinds of
 // facts, each with the names of its values; the heading of the steps of a solution with the kinds
-// of steps and their texts; the choices, each with its number, its name and its line in the
-// menu, and the prompt of the choice; and the size of the console window's grid.
+// of steps, each with its name and category; the choices, each with its number, its name and its
+// line in the menu, and the prompt of the choice; and the size of the console window's grid.
 std::string contract_json();
 
 }  // namespace exercitii::web

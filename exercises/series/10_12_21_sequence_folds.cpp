@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "exercises/ask.h"
 #include "exercises/departures.h"
@@ -97,20 +98,48 @@ void odd_sum_even_product(Console& con) {
   Int16 p = 1;
   ask(con, "n=", n);
   Int16 i = 1;
+  // The sum and the product in mathematics, for the steps alone and made only while observed. The
+  // product is followed while it has at most kFactors factors other than 0, 1 and -1 (at most
+  // 3840 bits); past them the steps leave it out, so that a long list costs little.
+  constexpr int kFactors = 256;
+  struct InMathematics {
+    std::int64_t sum = 0;
+    Exact product = Exact(1);
+    int factors = 0;
+    bool followed = true;
+  };
+  std::optional<InMathematics> math;
+  if (con.observed()) math.emplace();
   read_loop(con, n, i, a, [&] {
     if (i % 2 == 0) {
       const Int16 before = p;
       p = p * a;
       const std::int64_t exact = wide(before) * wide(a);
       con.step<StepKind::odd_even_even>(i, before, factor(a), exact_or_kept(exact, p));
-      con.explain([&] { tell_wrap(con, "p", exact, p); });
+      con.explain([&] {
+        tell_wrap(con, "p", exact, p);
+        if (!math->followed) return;
+        if (std::abs(wide(a)) > 1 && ++math->factors > kFactors) {
+          math->followed = false;
+        } else {
+          math->product = math->product * Exact(a);
+        }
+      });
     } else {
       const Int16 before = s;
       s = s + a;
       const std::int64_t exact = wide(before) + wide(a);
       con.step<StepKind::odd_even_odd>(i, before, factor(a), exact_or_kept(exact, s));
-      con.explain([&] { tell_wrap(con, "s", exact, s); });
+      con.explain([&] {
+        tell_wrap(con, "s", exact, s);
+        math->sum += wide(a);
+      });
     }
+  });
+  con.explain([&] {
+    if (math->sum != wide(s)) con.step<StepKind::math_odd_sum>(math->sum, s);
+    if (math->followed && math->product != Exact(p))
+      con.step<StepKind::math_even_product>(math->product, p);
   });
   con.write("s=");
   con.write(s);

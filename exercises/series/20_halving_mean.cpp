@@ -98,6 +98,7 @@ void tell_mean(Console& con, const ExactSum& sum, Single p) {
   } else {
     con.step<StepKind::counter_stuck>();
   }
+  if (n < Single(2)) con.step<StepKind::math_mean_two_reads>(n);
   con.explain([&] { tell_mean(con, *read, p); });
   con.write("Ma=");
   con.write(p);

@@ -38,6 +38,18 @@ Int16 arranged(Console& con, Named x, Named y, Named z) {
   return n;
 }
 
+// Where the remainder r of x : 10 is negative, the remainder of the school rule, from 0 to 9.
+void tell_school_remainder(Console& con, Int16 x, Int16 r) {
+  if (r >= 0) return;
+  con.explain([&] {
+    Exact q;
+    Exact rest;
+    Exact::school_division(Exact(x), Exact(10), q, rest);
+    con.step<StepKind::math_remainder>(x, Int16(10), rest, std::int64_t{9}, factor(Int16(10)),
+                                       factor(q), r);
+  });
+}
+
 }  // namespace
 
 // The largest number that the hundreds, tens and units of the input form, by a fixed tree of
@@ -48,9 +60,11 @@ void largest_from_digits(Console& con) {
   ask(con, "nr=", n);
   const Int16 c = n % 10;
   con.step<StepKind::largest_digits_units>(n, c, n / 10);
+  tell_school_remainder(con, n, c);
   n = n / 10;
   const Int16 b = n % 10;
   con.step<StepKind::largest_digits_tens>(n, b, n / 10);
+  tell_school_remainder(con, n, b);
   n = n / 10;
   const Int16 a = n;
   con.step<StepKind::largest_digits_hundreds>(a);

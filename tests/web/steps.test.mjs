@@ -225,7 +225,7 @@ describe('what the page does not know', () => {
     await shared.withPage(async (page) => {
       const messages = await page.evaluate(() => {
         const contract = {
-          step_kinds: [{ name: 'choice', category: 'plain', text: 'Ai ales exercițiul {n}.' }],
+          step_kinds: [{ name: 'choice', category: 'plain' }],
         };
         const thrown = (list) => {
           try {
