@@ -76,13 +76,25 @@ async function typedWhole(page) {
   return page.evaluate(() => window.seenProgress);
 }
 
+// Notes, from now on, the times at which the figure is drawn.
+async function watchFigure(page) {
+  await page.evaluate(() => {
+    window.figureDrawn = [];
+    new MutationObserver((records) => {
+      const at = performance.now();
+      records.forEach(() => window.figureDrawn.push(at));
+    }).observe(document.querySelector('#side-panel .figure-holder'), { childList: true });
+  });
+}
+
 describe('a long paste', () => {
   for (const n of [50000, 500000]) {
     test(`${n} lines of answers are typed, with progress, and answered as at a terminal`, async () => {
       const lines = meanAnswers(n);
       await withPage(async (page) => {
         await watchProgress(page);
-        await paste(page, text(lines));
+        await watchFigure(page);
+        const pastedAt = await paste(page, text(lines));
         const progress = await typedWhole(page);
         assert.match(progress, /^ Se scrie textul lipit: \d+ din \d+ (de )?rânduri\.$/);
         const rows = lastRows(lines);
@@ -96,6 +108,18 @@ describe('a long paste', () => {
         );
         assert.deepEqual(figure, [`figura arată primele 2000 din ${n} de numere citite`, rows[2]]);
         assert.equal(await page.locator('.console-progress').isHidden(), true);
+        // While the paste is typed the figure is drawn at most once a second from its start, and
+        // once more when it has been typed whole.
+        const [drawn, answeredAt] = await page.evaluate(() => [
+          window.figureDrawn,
+          ExercitiiPage.current.drawnAt,
+        ]);
+        const whileTyped = drawn.filter((t) => t < answeredAt);
+        assert.ok(drawn.length >= 1, 'the figure is drawn');
+        assert.ok(
+          whileTyped.length <= Math.floor((answeredAt - pastedAt) / 1000),
+          `${whileTyped.length} drawings in the ${(answeredAt - pastedAt).toFixed(0)} ms of the paste`,
+        );
       });
     });
   }
