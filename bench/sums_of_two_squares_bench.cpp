@@ -14,6 +14,7 @@
 #include "console/in_memory.h"
 #include "exercises/whole_numbers/19_sums_of_two_squares.h"
 #include "menu/menu.h"
+#include "square_pairs_pass_by_pass.h"
 
 namespace exercitii {
 namespace {

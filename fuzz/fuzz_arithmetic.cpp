@@ -10,9 +10,12 @@
 // values of the format, or the random operands of the runner's generator from a seed. The
 // operations of the shared differential runner (verify/), its one table, compare every one of
 // them: the bare operations of the format by their result bits and fault flags and the fault
-// that `Ext` throws, and what `Ext` adds to them (negation, absolute value, the store, the
+// that `Ext` throws, what `Ext` adds to them (negation, absolute value, the store, the
 // rounding through a double, the conversions to 32 and 16 bits, the sums and products of the
-// reader, the tests of a value) by their results and faults.
+// reader, the tests of a value) by their results and faults, and every shortcut of the
+// vocabulary (the sums, products and comparisons of singles, of a single with a whole number,
+// the division by an int and by an exact power of ten, the units of a binade) against the long
+// way. The singles and whole numbers of a shortcut are raw bits of the fuzz bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -97,11 +100,11 @@ class Machine {
       operands = verify::Generator(in_.word(8)).next(op);
       keep(operands.a);
       keep(operands.b);
-    } else if (verify::is_widening(op)) {
-      operands.raw = in_.word(8);
     } else {
-      operands.a = operand();
-      if (verify::is_binary(op)) operands.b = operand();
+      const int extended = verify::extended_operands(op.takes);
+      if (extended >= 1) operands.a = operand();
+      if (extended == 2) operands.b = operand();
+      if (verify::takes_raw(op.takes)) operands.raw = in_.word(8);
     }
     // `Ext` is given only the values on which both implementations throw the same faults.
     if (!verify::compared_on(op, operands)) return;

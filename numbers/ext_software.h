@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "numbers/exact_powers_of_ten.h"
 #include "numbers/ext80/ext80.h"
 #include "numbers/faults.h"
 #include "numbers/integers.h"
@@ -67,6 +68,11 @@ class Ext {
   constexpr bool is_zero() const { return ext80::is_zero(v_); }
   constexpr bool sign_bit() const { return ext80::sign_of(v_); }
 
+  // x + y, or x - y when `subtract` is set, and x * y of two single reals, as their widened
+  // values give them, but computed from the singles' bits (below).
+  static Ext add_singles(Single x, Single y, bool subtract);
+  static Ext multiply_singles(Single x, Single y);
+
   // The software value itself, for the operations below and the check that compares this
   // implementation with the other.
   constexpr explicit Ext(ext80::Extended v) : v_(v) {}
@@ -102,22 +108,20 @@ class Ext {
   detail::check(flags);
   return r;
 }
-// x + y and x - y of two single reals, as their widened values give them.
-[[gnu::always_inline]] inline Ext add_singles(Single x, Single y, bool subtract) {
+[[gnu::always_inline]] inline Ext Ext::add_singles(Single x, Single y, bool subtract) {
   unsigned flags = 0;
   const Ext r(ext80::add_single_bits(x.bits(), y.bits(), subtract, flags));
   detail::check(flags);
   return r;
 }
-// x * y of two single reals, as their widened values give it.
-[[gnu::always_inline]] inline Ext multiply_singles(Single x, Single y) {
+[[gnu::always_inline]] inline Ext Ext::multiply_singles(Single x, Single y) {
   unsigned flags = 0;
   const Ext r(ext80::multiply_single_bits(x.bits(), y.bits(), flags));
   detail::check(flags);
   return r;
 }
-// x / 10^k for k from 1 to 27, by the exact powers of ten.
-[[gnu::always_inline]] inline Ext divide_by_exact_power_of_ten(Ext x, int k) {
+// x / 10^k, by the exact power of ten and its reciprocal.
+[[gnu::always_inline]] inline Ext divide_by_exact_power_of_ten(Ext x, ExactPowerOfTen k) {
   unsigned flags = 0;
   const Ext r(ext80::divide_by_exact_power_of_ten(x.software(), k, flags));
   detail::check(flags);
@@ -182,7 +186,7 @@ inline Ext sqrt(Ext x) {
   return r;
 }
 
-inline std::int32_t binary_exponent(Ext x) {
+inline std::optional<std::int32_t> binary_exponent(Ext x) {
   return ext80::binary_exponent(x.software());
 }
 

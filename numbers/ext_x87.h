@@ -5,15 +5,19 @@
 // the only file of the program that spells `long double`.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
 
+#include "numbers/exact_powers_of_ten.h"
 #include "numbers/faults.h"
 #include "numbers/integers.h"
 #include "numbers/single.h"
+#include "numbers/single_bits.h"
 #include "numbers/work_budget.h"
 
 namespace exercitii::x87 {
@@ -52,6 +56,11 @@ class Ext {
     if (std::is_constant_evaluated()) return (sign_exponent() & 0x8000U) != 0;
     return std::signbit(v_);
   }
+
+  // x + y, or x - y when `subtract` is set, and x * y of two single reals: those of their
+  // widened values (below).
+  static Ext add_singles(Single x, Single y, bool subtract);
+  static Ext multiply_singles(Single x, Single y);
 
   // The hardware value itself, for the check that compares this implementation with the other.
   constexpr explicit Ext(long double v) : v_(v) {}
@@ -115,13 +124,10 @@ inline Ext operator-(Ext x, Ext y) {
 inline Ext operator*(Ext x, Ext y) {
   return detail::checked(x.hardware() * y.hardware(), x, y);
 }
-// x + y and x - y of two single reals, as their widened values give them.
-inline Ext add_singles(Single x, Single y, bool subtract) {
+inline Ext Ext::add_singles(Single x, Single y, bool subtract) {
   return subtract ? Ext(x) - Ext(y) : Ext(x) + Ext(y);
 }
-
-// x * y of two single reals, as their widened values give it.
-inline Ext multiply_singles(Single x, Single y) {
+inline Ext Ext::multiply_singles(Single x, Single y) {
   return Ext(x) * Ext(y);
 }
 
@@ -146,22 +152,19 @@ inline Ext operator/(Ext x, Ext y) {
     return Ext(result);
   return detail::checked_quotient(result, x, y);
 }
-// x / 10^k for k from 1 to 27, by the exact powers of ten. The quotient is never a fault: a
-// finite x gives a finite quotient no larger than x, and an infinity or a NaN gives itself
-// without one, so the unit's result is taken as it is.
-inline Ext divide_by_exact_power_of_ten(Ext x, int k) {
+// x / 10^k, by the exact power of ten. The quotient is never a fault: a finite x gives a finite
+// quotient no larger than x, and an infinity or a NaN gives itself without one, so the unit's
+// result is taken as it is.
+inline Ext divide_by_exact_power_of_ten(Ext x, ExactPowerOfTen k) {
   static constexpr auto kPowers = [] {
-    struct Table {
-      long double of[28];
-    } t{};
-    long double power = 1.0L;
-    for (long double& entry : t.of) {
-      entry = power;
-      power *= 10.0L;  // exact up to 10^27
-    }
-    return t;
+    std::array<long double, kExactPowersOfTen.size()> table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+      table[i] =
+          Ext::from_bits(kExactPowersOfTen[i].sign_exponent, kExactPowersOfTen[i].significand)
+              .hardware();
+    return table;
   }();
-  return Ext(x.hardware() / kPowers.of[k]);
+  return Ext(x.hardware() / kPowers[static_cast<std::size_t>(k.exponent())]);
 }
 // A division by a whole number other than zero, such as the 2 of a mean, is never a fault: the
 // quotient is no larger than x, and neither 0 / 0 nor an infinity over an infinity can arise.
@@ -210,8 +213,7 @@ inline Single store(Ext x) {
   // told from the single's bits, already at hand in an integer register: all ones in its
   // exponent field, from a finite value (an infinity or a NaN stores so too, and is no fault).
   const Single s = Single::from_float(static_cast<float>(x.hardware()));
-  constexpr std::uint32_t kExponentField = 0x7F800000U;
-  if ((s.bits() & kExponentField) == kExponentField && x.is_finite()) [[unlikely]] {
+  if (SingleBits{s.bits()}.is_infinite_or_nan() && x.is_finite()) [[unlikely]] {
     throw RealFault(RealFaultKind::overflow);
   }
   return s;
@@ -231,7 +233,8 @@ inline Ext sqrt(Ext x) {
   return Ext(std::sqrt(x.hardware()));
 }
 
-inline std::int32_t binary_exponent(Ext x) {
+inline std::optional<std::int32_t> binary_exponent(Ext x) {
+  if (!x.is_finite() || x.is_zero()) return std::nullopt;
   int e = 0;
   std::frexp(x.hardware(), &e);
   return e - 1;
@@ -248,14 +251,16 @@ inline std::optional<Ext> finite_sum(Ext x, Ext y) {
   return Ext(r);
 }
 
+// The integer part lies in [-2^63, 2^63) exactly for the values above -2^63 - 1 and below 2^63,
+// both exact in extended; a NaN is in neither. The conversion truncates by itself, so the value
+// is not rounded to its integer part first: that took the unit's control word twice more.
 inline std::int64_t truncate64(Ext x) {
-  const long double t = std::trunc(x.hardware());
-  // -2^63 is exact in extended; every integer part in [-2^63, 2^63) converts.
+  const long double v = x.hardware();
   constexpr long double kTwo63 = 9223372036854775808.0L;
-  if (std::isnan(t) || t < -kTwo63 || t >= kTwo63) [[unlikely]] {
+  if (!(v > -kTwo63 - 1 && v < kTwo63)) [[unlikely]] {
     throw RealFault(RealFaultKind::invalid);
   }
-  return static_cast<std::int64_t>(t);
+  return static_cast<std::int64_t>(v);
 }
 
 // The 32-bit and 16-bit results keep the low bits of the 64-bit truncation.

@@ -27,7 +27,7 @@ Ext scale_by_any_power_of_ten(Ext v, std::int64_t e) {
   if (e < kLowest) return 0;
   if (e > kHighest) return largest_double;
   if (e == 0) return v;
-  const Ext p = power_of_ten(static_cast<std::int32_t>(e < 0 ? -e : e));
+  const Ext p = power_of_ten(static_cast<std::uint32_t>(e < 0 ? -e : e));
   if (e < 0) return v / p;
   // P is at most 10^4932, within the range, so only a v above 1 can take the product out of it.
   const std::optional<Ext> product = finite_product(v, p);

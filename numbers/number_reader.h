@@ -121,8 +121,11 @@ Ext scale_by_any_power_of_ten(Ext v, std::int64_t e);
 // The same for every e, with the common ones in line, far from either end of the range: a whole
 // number as it is, and decimals alone, a division by a power of ten that is exact.
 [[gnu::always_inline]] inline Ext scale_by_power_of_ten(Ext v, std::int64_t e) {
+  // Tested on e itself, which the compiler folds into the reads that make e, so that the
+  // exponent made of -e always exists; a test of of(-e) alone compiles to a few instructions more
+  // a number read.
   if (e < 0 && e >= -kLargestExactPowerOfTen) [[likely]]
-    return divide_by_exact_power_of_ten(v, static_cast<int>(-e));
+    return divide_by_exact_power_of_ten(v, ExactPowerOfTen::of(-e).value());
   if (e == 0) return v;
   return scale_by_any_power_of_ten(v, e);
 }

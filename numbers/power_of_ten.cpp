@@ -7,7 +7,7 @@ namespace exercitii::detail {
 
 namespace {
 
-Ext power_of_ten_by_squaring(std::int32_t count) {
+Ext power_of_ten_by_squaring(std::uint32_t count) {
   Ext result = 1;
   Ext base = 10;
   while (count != 0) {
@@ -24,17 +24,17 @@ Ext power_of_ten_by_squaring(std::int32_t count) {
 
 }  // namespace
 
-Ext inexact_power_of_ten(std::int32_t count) {
+Ext inexact_power_of_ten(std::uint32_t count) {
   // The powers up to 10^63, which the writer needs for the smallest singles (down to 10^-45 and
   // below), computed once by the same squaring.
-  constexpr std::int32_t kKept = 64;
+  constexpr std::uint32_t kKept = 64;
   static const std::array<Ext, kKept> kept = [] {
     std::array<Ext, kKept> table;
-    for (std::int32_t k = 0; k < kKept; ++k)
-      table[static_cast<std::size_t>(k)] = power_of_ten_by_squaring(k);
+    for (std::uint32_t k = 0; k < kKept; ++k)
+      table[k] = power_of_ten_by_squaring(k);
     return table;
   }();
-  if (count < kKept) return kept[static_cast<std::size_t>(count)];
+  if (count < kKept) return kept[count];
   return power_of_ten_by_squaring(count);
 }
 

@@ -43,14 +43,15 @@ struct Digits {
 // ten too far when m comes out below 1. For a >= 1 the estimate can be one too low, which leaves m
 // at 10 or more (all values from 10 to just below 16 give d = 0); step 3 corrects that.
 Digits scale(Ext a) {
-  const std::int32_t e2 = binary_exponent(a);
+  // a is finite and not zero (format_real), so it has a binary exponent.
+  const std::int32_t e2 = binary_exponent(a).value();
   // 2466 = floor(8192 * log10(2)) (8192 * 0.30103 = 2466.04): 2466 / 8192 lies a little below
   // log10(2), so the estimate is never too high for a >= 1.
   Digits digits{a, (e2 * 2466) / 8192};
   if (digits.d > 0) {
-    digits.m = a / detail::power_of_ten(digits.d);
+    digits.m = detail::divide_by_power_of_ten(a, static_cast<std::uint32_t>(digits.d));
   } else if (digits.d < 0) {
-    digits.m = a * detail::power_of_ten(-digits.d);
+    digits.m = a * detail::power_of_ten(static_cast<std::uint32_t>(-digits.d));
   }
   if (digits.m < 1) {
     digits.m = digits.m * 10;
@@ -71,7 +72,7 @@ void round_last_digit(Digits& digits, bool fixed) {
   const std::int32_t k = fixed ? digits.d + kPrecision : kPrecision;
   digits.m = digits.m + Ext::from_double(kRounding[static_cast<std::size_t>(k)]);
   if (digits.m >= 10) {
-    digits.m = digits.m / 10;
+    digits.m = divide_by_exact_power_of_ten(digits.m, ExactPowerOfTen(1));
     digits.d = digits.d + 1;
   }
 }

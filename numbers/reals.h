@@ -28,11 +28,13 @@
 //   - `store(x)`: the rounding store into a single real, to nearest, ties to even, subnormal or
 //     zero for values too small; a rounded magnitude beyond the largest single real is the
 //     overflow; a quiet NaN is stored with its sign and the leading bits of its payload.
-//   - `divide_by_exact_power_of_ten(x, k)`, k from 1 to 27: x / 10^k, as `/` gives it.
+//   - `divide_by_exact_power_of_ten(x, k)`, for an `ExactPowerOfTen` k (1 to 27, the only ones
+//     it can hold; exact_powers_of_ten.h): x / 10^k, as `/` gives it.
 //   - `round_to_double(x)`: rounded to a double real and widened back; beyond the double range,
 //     the overflow.
 //   - `sqrt(x)`: rounded to extended precision; below zero (but not -0), the invalid operation.
-//   - `binary_exponent(x)`: for a finite nonzero value, e with 2^e <= |x| < 2^(e+1).
+//   - `binary_exponent(x)`: for a finite nonzero value, e with 2^e <= |x| < 2^(e+1); nothing for a
+//     zero, an infinity or a NaN.
 //   - `finite_product(x, y)`, `finite_sum(x, y)`: the rounded result when it is finite, else
 //     nothing; no fault either way.
 //   - `to_int32(x)`, `to_int16(x)`: the truncation toward zero to 64 bits, of which they keep
@@ -53,6 +55,7 @@
 
 #include "numbers/faults.h"
 #include "numbers/single.h"
+#include "numbers/single_bits.h"
 
 #if (defined(__x86_64__) || defined(__i386__)) && __LDBL_MANT_DIG__ == 64
 #define EXERCITII_HAS_X87_EXTENDED 1
@@ -97,28 +100,17 @@ using extended::store;
 using extended::to_int16;
 using extended::to_int32;
 
-// The sum, the difference and the product of two single reals, and the sum and the difference
-// of a single real and a whole number: those of their widened values, computed by each
-// implementation in its own way (the software format takes two singles without widening them
-// first).
+// The sum, the difference and the product of two single reals: those of their widened values,
+// computed by each implementation in its own way (the software format takes two singles without
+// widening them first).
 [[gnu::always_inline]] inline Ext operator+(Single x, Single y) {
-  return extended::add_singles(x, y, false);
+  return Ext::add_singles(x, y, false);
 }
 [[gnu::always_inline]] inline Ext operator-(Single x, Single y) {
-  return extended::add_singles(x, y, true);
+  return Ext::add_singles(x, y, true);
 }
 [[gnu::always_inline]] inline Ext operator*(Single x, Single y) {
-  return extended::multiply_singles(x, y);
-}
-// A whole number of at most 2^24 in magnitude is a single real itself, exactly.
-constexpr bool is_single_whole(int v) {
-  return v >= -(1 << 24) && v <= (1 << 24);
-}
-[[gnu::always_inline]] inline Ext operator+(Single x, int y) {
-  return is_single_whole(y) ? x + Single(y) : Ext(x) + Ext(y);
-}
-[[gnu::always_inline]] inline Ext operator-(Single x, int y) {
-  return is_single_whole(y) ? x - Single(y) : Ext(x) - Ext(y);
+  return Ext::multiply_singles(x, y);
 }
 
 // Two single reals compared, such as a counter against its bound: as their widened values
@@ -128,14 +120,13 @@ constexpr bool is_single_whole(int v) {
 namespace detail {
 
 constexpr std::int64_t single_order(Single s) {
-  const std::uint32_t bits = s.bits();
-  const std::int64_t magnitude = bits & 0x7FFFFFFFU;
-  return (bits >> 31) != 0 ? -magnitude : magnitude;
+  const SingleBits fields{s.bits()};
+  const std::int64_t magnitude = fields.magnitude();
+  return fields.sign() ? -magnitude : magnitude;
 }
 
 inline void check_ordered(Single x, Single y) {
-  constexpr std::uint32_t kInfinity = 0x7F800000U;
-  if ((x.bits() & 0x7FFFFFFFU) > kInfinity || (y.bits() & 0x7FFFFFFFU) > kInfinity) [[unlikely]] {
+  if (SingleBits{x.bits()}.is_nan() || SingleBits{y.bits()}.is_nan()) [[unlikely]] {
     throw RealFault(RealFaultKind::invalid);
   }
 }
@@ -164,26 +155,61 @@ inline bool operator>=(Single x, Single y) {
   return y <= x;
 }
 
-// A single real compared with a whole number, such as a value against 0: with the whole
-// number's own single real where its magnitude is at most 2^24, which it then equals exactly, and
-// as their widened values otherwise.
+// A single real and a whole number, such as a counter and 1, or a value and 0: the sum, the
+// difference and the comparisons of their widened values, taken with the whole number's own
+// single real where its magnitude is at most 2^24, which it then equals exactly. Written for
+// either implementation `E`, so that the differential check runs the software one's on every
+// build (verify/operations.cpp).
+namespace detail {
+
+constexpr bool is_single_whole(int v) {
+  return v >= -(1 << 24) && v <= (1 << 24);
+}
+
+template <class E>
+[[gnu::always_inline]] inline E add_whole(Single x, int y, bool subtract) {
+  if (!is_single_whole(y)) [[unlikely]]
+    return subtract ? E(x) - E(y) : E(x) + E(y);
+  return E::add_singles(x, Single(y), subtract);
+}
+
+// `compare` is one of the comparisons below, for two singles or two values of E.
+template <class E, class Compare>
+[[gnu::always_inline]] inline bool compare_with_whole(Single x, int y, Compare compare) {
+  return is_single_whole(y) ? compare(x, Single(y)) : compare(E(x), E(y));
+}
+
+inline constexpr auto equal = [](auto a, auto b) { return a == b; };
+inline constexpr auto less = [](auto a, auto b) { return a < b; };
+inline constexpr auto less_equal = [](auto a, auto b) { return a <= b; };
+inline constexpr auto greater = [](auto a, auto b) { return a > b; };
+inline constexpr auto greater_equal = [](auto a, auto b) { return a >= b; };
+
+}  // namespace detail
+
+[[gnu::always_inline]] inline Ext operator+(Single x, int y) {
+  return detail::add_whole<Ext>(x, y, false);
+}
+[[gnu::always_inline]] inline Ext operator-(Single x, int y) {
+  return detail::add_whole<Ext>(x, y, true);
+}
 [[gnu::always_inline]] inline bool operator==(Single x, int y) {
-  return is_single_whole(y) ? x == Single(y) : Ext(x) == Ext(y);
+  return detail::compare_with_whole<Ext>(x, y, detail::equal);
 }
 [[gnu::always_inline]] inline bool operator!=(Single x, int y) {
   return !(x == y);
 }
 [[gnu::always_inline]] inline bool operator<(Single x, int y) {
-  return is_single_whole(y) ? x < Single(y) : Ext(x) < Ext(y);
+  return detail::compare_with_whole<Ext>(x, y, detail::less);
 }
 [[gnu::always_inline]] inline bool operator<=(Single x, int y) {
-  return is_single_whole(y) ? x <= Single(y) : Ext(x) <= Ext(y);
+  return detail::compare_with_whole<Ext>(x, y, detail::less_equal);
 }
 [[gnu::always_inline]] inline bool operator>(Single x, int y) {
-  return is_single_whole(y) ? x > Single(y) : Ext(x) > Ext(y);
+  return detail::compare_with_whole<Ext>(x, y, detail::greater);
 }
 [[gnu::always_inline]] inline bool operator>=(Single x, int y) {
-  return is_single_whole(y) ? x >= Single(y) : Ext(x) >= Ext(y);
+  return detail::compare_with_whole<Ext>(x, y, detail::greater_equal);
 }
 
 }  // namespace exercitii

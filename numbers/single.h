@@ -36,8 +36,14 @@ class Single {
     return s;
   }
 
-  // The largest finite single real, (2 - 2^-23) * 2^127.
+  // The largest finite single real, (2 - 2^-23) * 2^127, and the smallest positive normal one,
+  // 2^-126.
   static constexpr Single largest() { return from_float(FLT_MAX); }
+  static constexpr Single smallest_normal() { return from_float(FLT_MIN); }
+
+  // Whether two singles hold the same value bit for bit: unlike comparing their values, which a
+  // NaN faults, this is a test of the storage, and the two zeros differ.
+  friend constexpr bool identical(Single a, Single b) { return a.bits() == b.bits(); }
 
  private:
   float v_ = 0.0F;

@@ -8,6 +8,7 @@
 #include "exercises/whole_numbers/19_sums_of_two_squares.h"
 #include "program_runner.h"
 #include "session.h"
+#include "square_pairs_pass_by_pass.h"
 
 namespace exercitii::testing {
 namespace {

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <ios>
+#include <optional>
 #include <ostream>
 #include <vector>
 
+#include "numbers/exact_powers_of_ten.h"
 #include "numbers/power_of_ten.h"
 #include "numbers/reals.h"
 #include "session.h"
@@ -103,6 +105,19 @@ TEST(SingleComparisons, AgreeWithTheWidenedValues) {
   EXPECT_TRUE(invalid([&] { return one <= nan; }));
   EXPECT_TRUE(invalid([&] { return nan > nan; }));
   EXPECT_TRUE(invalid([&] { return one >= nan; }));
+}
+
+// Two singles are identical when their storage is: the zeros differ, though they compare equal,
+// and a NaN is identical to itself without the fault that comparing it is.
+TEST(SingleComparisons, IdenticalIsTheStorageNotTheValue) {
+  const Single zero;
+  const Single minus_zero = Single::from_bits(0x80000000U);
+  const Single nan = store(Ext::quiet_nan());
+  EXPECT_TRUE(zero == minus_zero);
+  EXPECT_FALSE(identical(zero, minus_zero));
+  EXPECT_TRUE(identical(nan, nan));
+  EXPECT_TRUE(identical(Single(3), store(Ext(1) + 2)));
+  EXPECT_FALSE(identical(Single(3), Single::from_bits(Single(3).bits() + 1)));
 }
 
 // What an operation of `Ext` gave: its encoding, or the fault it threw.
@@ -222,10 +237,10 @@ std::vector<Ext> extended_edges() {
           Ext::from_bits(0x7FFF, 0xA000000000000000U)};
 }
 
-// The reader's division by an exact power of ten is the division by that power, bit for bit and
-// fault for fault, for every power from 10 to 10^27 and dividends of every exponent field:
-// quotients that round either way, that become subnormal or zero, and a zero, a subnormal, a
-// pseudo-denormal, the infinities and the NaNs as dividends.
+// The division by an exact power of ten is the division by that power, bit for bit and fault for
+// fault, for every power from 10 to 10^27 and dividends of every exponent field: quotients that
+// round either way, that become subnormal or zero, and a zero, a subnormal, a pseudo-denormal,
+// the infinities and the NaNs as dividends.
 TEST(ExactPowersOfTen, DivisionAgreesWithTheQuotient) {
   std::vector<Ext> dividends = extended_edges();
   std::uint64_t state = 0x9E3779B97F4A7C15U;
@@ -242,13 +257,55 @@ TEST(ExactPowersOfTen, DivisionAgreesWithTheQuotient) {
   for (std::uint64_t whole = 1; whole < (std::uint64_t{1} << 50); whole = whole * 3 + 1) {
     dividends.push_back(Ext::from_whole(whole));
   }
-  for (int k = 1; k <= detail::kLargestExactPowerOfTen; ++k) {
-    const Ext power = detail::kExactPowersOfTen[static_cast<std::size_t>(k)];
+  for (int exponent = 1; exponent <= kLargestExactPowerOfTen; ++exponent) {
+    const ExactPowerOfTen k = ExactPowerOfTen::of(exponent).value();
+    const Ext power = detail::power_of_ten(static_cast<std::uint32_t>(exponent));
     for (const Ext v : dividends) {
       ASSERT_EQ(outcome_of([&] { return divide_by_exact_power_of_ten(v, k); }),
                 outcome_of([&] { return v / power; }))
-          << std::hex << v.sign_exponent() << ":" << v.significand() << " / 10^" << std::dec << k;
+          << std::hex << v.sign_exponent() << ":" << v.significand() << " / 10^" << std::dec
+          << exponent;
     }
+  }
+}
+
+// Only the exponents of the exact powers make a divisor: 10^0, 10^28 and beyond, and negative
+// exponents do not, so no exponent reads outside the tables of powers.
+TEST(ExactPowersOfTen, OnlyTheExponentsOneToTwentySevenMakeADivisor) {
+  for (const std::int64_t k :
+       {std::int64_t{1}, std::int64_t{2}, std::int64_t{26}, std::int64_t{27}})
+    EXPECT_EQ(ExactPowerOfTen::of(k).value().exponent(), k);
+  for (const std::int64_t k : {std::int64_t{0}, std::int64_t{28}, std::int64_t{-1},
+                               std::int64_t{-27}, std::int64_t{4294967297}, INT64_MIN, INT64_MAX})
+    EXPECT_FALSE(ExactPowerOfTen::of(k).has_value()) << k;
+  static_assert(ExactPowerOfTen(1).exponent() == 1 && ExactPowerOfTen(27).exponent() == 27);
+}
+
+// The binary exponent of every finite nonzero value, subnormals and a pseudo-denormal included,
+// and none for a zero, an infinity or a NaN, in either implementation.
+TEST(BinaryExponent, OfEveryFiniteNonzeroValueAndOfNothingElse) {
+  struct Case {
+    Ext value;
+    std::optional<std::int32_t> exponent;
+  };
+  const Case cases[] = {
+      {Ext(1), 0},
+      {Ext(-3), 1},
+      {Ext(Single::from_bits(0x3F7FFFFFU)), -1},  // just below 1
+      {Ext::from_bits(0x7FFE, 0xFFFFFFFFFFFFFFFFU), 16383},
+      {Ext::from_bits(0x0001, 0x8000000000000000U), -16382},
+      {Ext::from_bits(0x0000, 0x0000000000000001U), -16445},  // the smallest subnormal
+      {Ext::from_bits(0x8000, 0x4000000000000000U), -16383},
+      {Ext::from_bits(0x0000, 0x8000000000000000U), -16382},  // a pseudo-denormal
+      {Ext(0), std::nullopt},
+      {-Ext(0), std::nullopt},
+      {Ext::from_bits(0x7FFF, 0x8000000000000000U), std::nullopt},
+      {Ext::from_bits(0xFFFF, 0x8000000000000000U), std::nullopt},
+      {Ext::quiet_nan(), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(binary_exponent(c.value), c.exponent)
+        << std::hex << c.value.sign_exponent() << ":" << c.value.significand();
   }
 }
 

@@ -91,10 +91,10 @@ TEST(WriteInteger, WritesPlainDecimal) {
 // those kept once computed included, is the repeated squaring's: result = 1 and base = 10, an
 // even count squaring the base and halving, an odd one multiplying the result by the base.
 TEST(PowerOfTen, EveryPowerIsTheRepeatedSquaring) {
-  for (std::int32_t k = 0; k <= 4932; ++k) {
+  for (std::uint32_t k = 0; k <= 4932; ++k) {
     Ext result = 1;
     Ext base = 10;
-    for (std::int32_t count = k; count != 0;) {
+    for (std::uint32_t count = k; count != 0;) {
       if (count % 2 == 0) {
         base = base * base;
         count /= 2;
@@ -112,7 +112,7 @@ TEST(PowerOfTen, EveryPowerIsTheRepeatedSquaring) {
 TEST(PowerOfTen, RepeatedSquaringIsExactWhereExtendedIsExact) {
   // 10^27 is the largest power of ten whose digits fit in a 64-bit significand.
   Ext expected = 1;
-  for (int k = 0; k <= 27; ++k) {
+  for (std::uint32_t k = 0; k <= 27; ++k) {
     EXPECT_EQ(detail::power_of_ten(k), expected) << k;
     expected = expected * 10;
   }

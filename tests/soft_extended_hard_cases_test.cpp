@@ -3,7 +3,6 @@
 // gives (the differential check compares everything else against the unit itself on x86).
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -168,36 +167,41 @@ TEST(SoftExtended, WideProductByHalves) {
   }
 }
 
-// The three divisions of 128 bits by a 64-bit significand (long division in 32-bit digits, the
-// one that the processor may have, and the division by a reciprocal for the powers of ten)
-// against the compiler's 128-bit division: the largest and smallest dividends for divisors at
-// the edges and for every power of five of the table, then pseudo-random ones.
+// The divisions of 128 bits by a 64-bit significand against the compiler's 128-bit division: the
+// long division in 32-bit digits and the one that the processor may have, on any dividend whose
+// quotient fits in 64 bits, and the division by a reciprocal, on the dividends that the division
+// of two significands places over the divisor (its low word 0 or 2^63). The largest and smallest
+// dividends for divisors at the edges and for every exact power of ten, then pseudo-random ones;
+// the divisors just above 2^63 and just below 2^64 are where the one correction of the
+// reciprocal's estimate comes closest to not sufficing.
 TEST(SoftExtended, DivisionOfTheSignificands) {
-  const auto check = [](std::uint64_t hi, std::uint64_t lo, std::uint64_t d) {
+  const auto expect_quotient = [](std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
+                                  std::uint64_t quotient, std::uint64_t remainder) {
     const detail::U128 n = (detail::U128{hi} << 64) | lo;
-    const auto quotient = static_cast<std::uint64_t>(n / d);
-    const auto remainder = static_cast<std::uint64_t>(n % d);
-    std::uint64_t r = 0;
-    EXPECT_EQ(detail::divide_in_digits(hi, lo, d, r), quotient) << hi << ":" << lo << " / " << d;
-    EXPECT_EQ(r, remainder) << hi << ":" << lo << " / " << d;
-    EXPECT_EQ(detail::divide_by_significand(hi, lo, d, r), quotient);
-    EXPECT_EQ(r, remainder);
-    EXPECT_EQ(detail::divide_by_reciprocal(hi, lo, d, detail::reciprocal_of(d), r), quotient)
-        << hi << ":" << lo << " / " << d;
-    EXPECT_EQ(r, remainder) << hi << ":" << lo << " / " << d;
+    EXPECT_EQ(quotient, static_cast<std::uint64_t>(n / d)) << hi << ":" << lo << " / " << d;
+    EXPECT_EQ(remainder, static_cast<std::uint64_t>(n % d)) << hi << ":" << lo << " / " << d;
   };
-  std::vector<std::uint64_t> divisors = {0x8000000000000000U, 0x8000000000000001U,
-                                         0xC000000000000000U, 0xFFFFFFFF00000000U,
-                                         0xFFFFFFFFFFFFFFFFU};
-  int powers = 0;
-  for (const detail::PowerOfFive& five : detail::kPowersOfFive.by_length) {
-    if (five.odd == 0) continue;
-    const std::uint64_t d = five.odd << std::countl_zero(five.odd);
-    EXPECT_EQ(five.reciprocal, detail::reciprocal_of(d));
-    divisors.push_back(d);
-    ++powers;
-  }
-  EXPECT_EQ(powers, 27);
+  const auto check_any = [&](std::uint64_t hi, std::uint64_t lo, std::uint64_t d) {
+    std::uint64_t r = 0;
+    std::uint64_t q = detail::divide_in_digits(hi, lo, d, r);
+    expect_quotient(hi, lo, d, q, r);
+    q = detail::divide_by_significand(hi, lo, d, r);
+    expect_quotient(hi, lo, d, q, r);
+  };
+  const auto check_placed = [&](std::uint64_t a, std::uint64_t d) {
+    const detail::PlacedDividend n = detail::PlacedDividend::over(a, d);
+    ASSERT_LT(n.hi(), d);
+    ASSERT_TRUE(n.lo() == 0 || n.lo() == std::uint64_t{1} << 63);
+    std::uint64_t r = 0;
+    const std::uint64_t q = detail::divide_by_reciprocal(n, d, detail::reciprocal_of(d), r);
+    expect_quotient(n.hi(), n.lo(), d, q, r);
+    check_any(n.hi(), n.lo(), d);
+  };
+  std::vector<std::uint64_t> divisors = {
+      0x8000000000000000U, 0x8000000000000001U, 0x8000000000000002U, 0x80000000FFFFFFFFU,
+      0xC000000000000000U, 0xFFFFFFFF00000000U, 0xFFFFFFFFFFFFFFFEU, 0xFFFFFFFFFFFFFFFFU};
+  for (const detail::PowerOfTenDivisor& power : detail::kPowerOfTenDivisors)
+    divisors.push_back(power.value.significand);
   std::uint64_t state = 0x9E3779B97F4A7C15U;
   const auto next = [&] {
     state = state * 6364136223846793005U + 1442695040888963407U;
@@ -206,14 +210,21 @@ TEST(SoftExtended, DivisionOfTheSignificands) {
   for (const std::uint64_t d : divisors) {
     for (const std::uint64_t hi : {std::uint64_t{0}, std::uint64_t{1}, d >> 1, d - 1}) {
       for (const std::uint64_t lo : {std::uint64_t{0}, std::uint64_t{1}, ~std::uint64_t{0}})
-        check(hi, lo, d);
+        check_any(hi, lo, d);
     }
-    for (int n = 0; n < 20000; ++n)
-      check(next() % d, next(), d);
+    for (const std::uint64_t a :
+         {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{1} << 63, (std::uint64_t{1} << 63) + 1,
+          d - 1, d, d + 1, ~std::uint64_t{0} - 1, ~std::uint64_t{0}})
+      check_placed(a, d);
+    for (int n = 0; n < 20000; ++n) {
+      check_any(next() % d, next(), d);
+      check_placed(next() | std::uint64_t{1} << 63, d);
+    }
   }
   for (int n = 0; n < 100000; ++n) {
     const std::uint64_t d = next() | 0x8000000000000000U;
-    check(next() % d, next(), d);
+    check_any(next() % d, next(), d);
+    check_placed(next() | std::uint64_t{1} << 63, d);
   }
 }
 

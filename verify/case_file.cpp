@@ -11,9 +11,17 @@ constexpr unsigned char kVersion = 1;
 constexpr unsigned char kEnd = 0xFF;
 constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 
-// The bytes of the operands of each kind of operation, after the place of the operation.
+// The bytes of the raw operands of each kind of operation: a widening's source, or the two
+// 32-bit halves of a shortcut's.
 int raw_bytes(Takes takes) {
-  return takes == Takes::double_bits ? 8 : 4;
+  switch (takes) {
+    case Takes::int32_bits:
+    case Takes::single_bits:
+    case Takes::one_single:
+      return 4;
+    default:
+      return 8;
+  }
 }
 
 }  // namespace
@@ -53,16 +61,16 @@ void CaseWriter::flush_buffer() {
 void CaseWriter::write(const Case& c) {
   const Operation& op = operations()[c.operation];
   put(c.operation, 1);
-  if (is_widening(op)) {
-    put(c.operands.raw, raw_bytes(op.takes));
-  } else {
+  const int extended = extended_operands(op.takes);
+  if (extended >= 1) {
     put(c.operands.a.sign_exponent, 2);
     put(c.operands.a.significand, 8);
-    if (is_binary(op)) {
-      put(c.operands.b.sign_exponent, 2);
-      put(c.operands.b.significand, 8);
-    }
   }
+  if (extended == 2) {
+    put(c.operands.b.sign_exponent, 2);
+    put(c.operands.b.significand, 8);
+  }
+  if (takes_raw(op.takes)) put(c.operands.raw, raw_bytes(op.takes));
   put(c.result.sign_exponent, 2);
   put(c.result.bits, 8);
   put(c.result.flags, 1);
@@ -128,12 +136,10 @@ std::optional<Case> CaseReader::next() {
   }
   if (c.operation >= ops.size()) throw CaseFileError("a case of no operation of the table");
   const Operation& op = ops[c.operation];
-  if (is_widening(op)) {
-    c.operands.raw = get(raw_bytes(op.takes));
-  } else {
-    c.operands.a = {static_cast<std::uint16_t>(get(2)), get(8)};
-    if (is_binary(op)) c.operands.b = {static_cast<std::uint16_t>(get(2)), get(8)};
-  }
+  const int extended = extended_operands(op.takes);
+  if (extended >= 1) c.operands.a = {static_cast<std::uint16_t>(get(2)), get(8)};
+  if (extended == 2) c.operands.b = {static_cast<std::uint16_t>(get(2)), get(8)};
+  if (takes_raw(op.takes)) c.operands.raw = get(raw_bytes(op.takes));
   c.result.sign_exponent = static_cast<std::uint16_t>(get(2));
   c.result.bits = get(8);
   c.result.flags = static_cast<unsigned>(get(1));

@@ -10,7 +10,9 @@
 //     then the name); a reader refuses a file written from another table;
 //   - the cases, each the place of its operation in the table (a byte), its operands (an
 //     extended value is 16 bits of sign and exponent, then 64 of significand; one for a unary
-//     operation, two for a binary one; a widening's source in 32 bits, 64 for a double), then
+//     operation, two for a binary one; a widening's source in 32 bits, 64 for a double; a
+//     shortcut's extended operand, if it takes one, then its raw operands in 64 bits, 32 for a
+//     single alone), then
 //     the result: 16 bits of sign and exponent, 64 bits, then a byte each of fault flags, of
 //     whether it is empty and of the fault thrown;
 //   - the end: the byte 0xFF and the number of cases (64 bits), which tells a whole file from

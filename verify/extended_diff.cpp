@@ -47,7 +47,7 @@ Result run_hardware(const Operation& op, const Operands& in) {
     op.hardware(a, b, in.raw, o);
     o.flags |= status_flags();
   }
-  if (ext_compared(op, in)) op.hardware_ext(in.a, in.b, o);
+  if (ext_compared(op, in)) op.hardware_ext(in, o);
   clear_status();
   return o;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "numbers/exact_powers_of_ten.h"
 #include "numbers/power_of_ten.h"
 
 namespace exercitii::verify {
@@ -25,7 +26,7 @@ Extended make(bool negative, std::int32_t exponent, std::uint64_t significand) {
 const std::vector<Extended>& powers_of_ten() {
   static const std::vector<Extended> table = [] {
     std::vector<Extended> t;
-    for (std::int32_t k = 0; k <= 4932; ++k) {
+    for (std::uint32_t k = 0; k <= 4932; ++k) {
       const Ext p = exercitii::detail::power_of_ten(k);
       const Extended power = {p.sign_exponent(), p.significand()};
       unsigned flags = 0;
@@ -204,10 +205,101 @@ Extended Generator::near(Extended x) {
   }
 }
 
+// A single for a shortcut: zeros and subnormals, infinities and NaNs, whole numbers, the ends of a
+// binade, values near 1, or any bits.
+std::uint32_t Generator::single() {
+  const auto r = static_cast<std::uint32_t>(random());
+  const std::uint32_t sign = (random() & 1) != 0 ? 0x80000000U : 0U;
+  switch (random() % 8) {
+    case 0:
+      return r & 0x807FFFFFU;  // zero or subnormal
+    case 1:
+      return (r & 0x3FFFFF) == 0 ? sign | 0x7F800000U : r | 0x7F800000U;  // infinity or NaN
+    case 2: {  // a whole number, as the exercises' counters and bounds are
+      const std::uint32_t whole = static_cast<std::uint32_t>(random() >> (40 + random() % 24));
+      unsigned flags = 0;
+      return sign | ext80::to_single_bits(ext80::from_int64(whole), flags);
+    }
+    case 3:  // the first or the last single of a binade, or one a unit from either
+      return sign | (r & 0x7F800000U) |
+             ((random() & 1) != 0 ? static_cast<std::uint32_t>(random() % 3)
+                                  : 0x7FFFFFU - static_cast<std::uint32_t>(random() % 3));
+    case 4:  // near 1, the exponent a little above or below
+      return sign | ((127U + static_cast<std::uint32_t>(random() % 9) - 4) << 23) | (r & 0x7FFFFFU);
+    default:
+      return r;
+  }
+}
+
+// A second single close to the first: the same with either sign, a few units away, or with the
+// exponent moved by a distance around those that the exact sum of two singles allows.
+std::uint32_t Generator::near_single(std::uint32_t x) {
+  static constexpr std::int32_t kShifts[] = {0,  1,   -1, 2,   23, -23, 24,
+                                             38, -38, 39, -39, 40, -40, 41};
+  const std::uint32_t sign = (random() & 1) != 0 ? 0x80000000U : 0U;
+  switch (random() % 4) {
+    case 0:
+      return (x & 0x7FFFFFFFU) | sign;
+    case 1:
+      return x + static_cast<std::uint32_t>(random() % 7) - 3;
+    case 2: {
+      const std::int32_t shift = kShifts[random() % (sizeof kShifts / sizeof kShifts[0])];
+      const auto exponent = static_cast<std::int32_t>((x >> 23) & 0xFFU) + shift;
+      if (exponent < 0 || exponent > 0xFF) return single();
+      return sign | (static_cast<std::uint32_t>(exponent) << 23) |
+             (static_cast<std::uint32_t>(random()) & 0x7FFFFFU);
+    }
+    default:
+      return single();
+  }
+}
+
+// A whole number for a shortcut beside the single x: near the whole part of x, at the edges of
+// 2^24 and of the int range, small, or of any width, of either sign.
+std::uint32_t Generator::whole_number(std::uint32_t x) {
+  static constexpr std::uint32_t kEdges[] = {0,           1,           0xFFFFFFFFU, 2,
+                                             0x7FFFFFFFU, 0x80000000U, 0x01000000U, 0xFF000000U,
+                                             0x01000001U, 0xFEFFFFFFU, 0x00800000U, 0xFF800000U};
+  const auto small = static_cast<std::uint32_t>(random() % 65) - 32;
+  switch (random() % 5) {
+    case 0: {
+      unsigned flags = 0;
+      const std::int64_t whole =
+          ext80::to_int64_truncated(ext80::from_single_bits(x, flags), flags);
+      const bool fits = flags == 0 && whole >= INT32_MIN && whole <= INT32_MAX;
+      return fits ? static_cast<std::uint32_t>(whole) + small % 3 - 1 : small;
+    }
+    case 1:
+      return kEdges[random() % (sizeof kEdges / sizeof kEdges[0])] + small % 3 - 1;
+    case 2:
+      return small;
+    default: {
+      const std::uint64_t r = random();
+      const auto width = static_cast<int>(random() % 32);
+      const auto v = static_cast<std::uint32_t>(r >> (63 - width) >> 1);
+      return (random() & 1) != 0 ? v : 0 - v;
+    }
+  }
+}
+
 std::uint64_t Generator::raw(Takes takes) {
   const std::uint64_t r = random();
   const int width = static_cast<int>(random() % 64);
   switch (takes) {
+    case Takes::two_singles: {
+      const std::uint32_t x = single();
+      return Raw::of(x, (random() & 1) != 0 ? near_single(x) : single()).bits;
+    }
+    case Takes::single_and_int: {
+      const std::uint32_t x = single();
+      return Raw::of(x, whole_number(x)).bits;
+    }
+    case Takes::one_and_int:
+      return Raw::of(0, whole_number(single())).bits;
+    case Takes::one_and_exponent:
+      return Raw::of(0, 1 + static_cast<std::uint32_t>(random() % kLargestExactPowerOfTen)).bits;
+    case Takes::one_single:
+      return single();
     case Takes::int32_bits:
       return (random() & 1) != 0
                  ? r
@@ -247,10 +339,8 @@ std::uint64_t Generator::raw(Takes takes) {
 
 Operands Generator::next(const Operation& op) {
   Operands o;
-  if (is_widening(op)) {
-    o.raw = raw(op.takes);
-    return o;
-  }
+  if (takes_raw(op.takes)) o.raw = raw(op.takes);
+  if (extended_operands(op.takes) == 0) return o;
   // An operation of `Ext` draws again where it is not compared: most values are admitted.
   do {
     o.a = value();
@@ -335,6 +425,58 @@ const std::vector<std::uint64_t>& edge_raw(Takes takes) {
       0x0010000000000000U, 0x3FF0000000000000U, 0x7FEFFFFFFFFFFFFFU, 0xFFEFFFFFFFFFFFFFU,
       0x7FF0000000000000U, 0xFFF0000000000000U, 0x7FF8000000000000U, 0xFFF8000000000000U,
       0x7FF0000000000001U, 0x7FF7FFFFFFFFFFFFU, 0xFFFFFFFFFFFFFFFFU, 0x0008000000000000U};
+  // The shortcuts' singles: those of the widening, and the ends of a binade, whole numbers and
+  // the distances around the 39 places that the exact sum of two singles holds.
+  static const std::vector<std::uint32_t> shortcut_singles = [] {
+    std::vector<std::uint32_t> all;
+    for (const std::uint64_t s : singles)
+      all.push_back(static_cast<std::uint32_t>(s));
+    for (const std::uint32_t s : {0x3F800001U, 0x3FFFFFFFU, 0x40000000U, 0xBF800000U, 0x3FC00000U,
+                                  0x40400000U, 0x4B800000U, 0x4B800001U, 0x4B7FFFFFU, 0xCB800000U,
+                                  0x2C000000U, 0x2B800000U, 0x2BFFFFFFU, 0x00FFFFFFU})
+      all.push_back(s);
+    return all;
+  }();
+  // The shortcuts' whole numbers: those of the widening, and the edges of 2^24 and 2^23.
+  static const std::vector<std::uint32_t> shortcut_ints = [] {
+    std::vector<std::uint32_t> all;
+    for (const std::uint64_t n : ints)
+      all.push_back(static_cast<std::uint32_t>(n));
+    for (const std::uint32_t n : {2U, 3U, 10U, 0xFFFFFFFEU, 0x01000000U, 0xFF000000U, 0xFEFFFFFFU,
+                                  0x007FFFFFU, 0x00800000U, 0xFF800000U, 0xFF800001U})
+      all.push_back(n);
+    return all;
+  }();
+  static const std::vector<std::uint64_t> pairs_of_singles = [] {
+    std::vector<std::uint64_t> all;
+    for (const std::uint32_t x : shortcut_singles) {
+      for (const std::uint32_t y : shortcut_singles)
+        all.push_back(Raw::of(x, y).bits);
+    }
+    return all;
+  }();
+  static const std::vector<std::uint64_t> singles_and_ints = [] {
+    std::vector<std::uint64_t> all;
+    for (const std::uint32_t x : shortcut_singles) {
+      for (const std::uint32_t n : shortcut_ints)
+        all.push_back(Raw::of(x, n).bits);
+    }
+    return all;
+  }();
+  static const std::vector<std::uint64_t> whole_numbers = [] {
+    std::vector<std::uint64_t> all;
+    for (const std::uint32_t n : shortcut_ints)
+      all.push_back(Raw::of(0, n).bits);
+    return all;
+  }();
+  static const std::vector<std::uint64_t> exponents = [] {
+    std::vector<std::uint64_t> all;
+    for (std::uint32_t k = 1; k <= kLargestExactPowerOfTen; ++k)
+      all.push_back(Raw::of(0, k).bits);
+    return all;
+  }();
+  static const std::vector<std::uint64_t> lone_singles(shortcut_singles.begin(),
+                                                       shortcut_singles.end());
   static const std::vector<std::uint64_t> none;
   switch (takes) {
     case Takes::int32_bits:
@@ -343,6 +485,16 @@ const std::vector<std::uint64_t>& edge_raw(Takes takes) {
       return singles;
     case Takes::double_bits:
       return doubles;
+    case Takes::two_singles:
+      return pairs_of_singles;
+    case Takes::single_and_int:
+      return singles_and_ints;
+    case Takes::one_and_int:
+      return whole_numbers;
+    case Takes::one_and_exponent:
+      return exponents;
+    case Takes::one_single:
+      return lone_singles;
     default:
       return none;
   }

@@ -17,7 +17,11 @@ namespace exercitii::verify {
 // leading bits (exact results and ties), runs of ones, whole numbers, widened singles and doubles,
 // powers of ten, numbers made from decimal literals the way the reader makes them, and the
 // encodings that arithmetic never makes (unnormals, pseudo-zeros, pseudo-infinities, pseudo-NaNs,
-// pseudo-denormals).
+// pseudo-denormals). The singles of the shortcuts likewise: zeros, subnormals, infinities and
+// NaNs, whole numbers, the ends of a binade, and a second single near the first (the same or the
+// other sign, a few units away, exponents from 0 to past the 39 places that the sum of two
+// singles holds exactly); their whole numbers near the single's value, at the edges of 2^24 and
+// of the int range, small, or of any width; and every exponent of an exact power of ten.
 class Generator {
  public:
   explicit Generator(std::uint64_t seed) : state_(seed) {}
@@ -30,29 +34,36 @@ class Generator {
   Extended not_canonical(bool negative);
   std::uint64_t significand_pattern();
   std::uint64_t raw(Takes takes);
+  std::uint32_t single();
+  std::uint32_t near_single(std::uint32_t x);
+  std::uint32_t whole_number(std::uint32_t x);
   std::uint64_t state_;
 };
 
 const std::vector<Extended>& edge_values();
-// Source bits for the widenings: every edge of the int32, single and double formats.
+// Source bits for the widenings: every edge of the int32, single and double formats; and the
+// raw operands of a shortcut: every pair of the edges of its kind.
 const std::vector<std::uint64_t>& edge_raw(Takes takes);
 
 // Calls `f` with the edge operands of `op` on which it is compared: every edge value, every
-// pair of them for a binary operation, or every edge source of a widening.
+// pair of them for a binary operation, every edge source of a widening, the raw edges of a
+// shortcut, with every edge value where it takes an extended operand too.
 template <class F>
 void for_each_edge_case(const Operation& op, F&& f) {
-  if (is_widening(op)) {
-    for (const std::uint64_t raw : edge_raw(op.takes))
-      f(Operands{{}, {}, raw});
-    return;
-  }
-  for (const Extended a : edge_values()) {
-    if (!is_binary(op)) {
-      if (compared_on(op, {a, {}, 0})) f(Operands{a, {}, 0});
-      continue;
+  const int extended = extended_operands(op.takes);
+  static const std::vector<std::uint64_t> no_raw = {0};
+  const std::vector<std::uint64_t>& raws = takes_raw(op.takes) ? edge_raw(op.takes) : no_raw;
+  static const std::vector<Extended> no_value = {Extended{}};
+  const std::vector<Extended>& values = extended >= 1 ? edge_values() : no_value;
+  for (const std::uint64_t raw : raws) {
+    for (const Extended a : values) {
+      if (extended < 2) {
+        if (compared_on(op, {a, {}, raw})) f(Operands{a, {}, raw});
+        continue;
+      }
+      for (const Extended b : edge_values())
+        if (compared_on(op, {a, b, raw})) f(Operands{a, b, raw});
     }
-    for (const Extended b : edge_values())
-      if (compared_on(op, {a, b, 0})) f(Operands{a, b, 0});
   }
 }
 

@@ -4,7 +4,15 @@
 // its result bits and fault flags, and by the fault that `Ext` throws for it where the two `Ext`
 // are to agree. An operation that only `Ext` has (the negation, the store, the conversions to 32
 // and 16 bits, the sums and products of the reader, the tests of a value) is compared by its
-// result and its fault, on the values where the two `Ext` are to agree and it is defined.
+// result and its fault, on the values where the two `Ext` are to agree, all of which it takes.
+//
+// Every shortcut of the vocabulary, a shorter way to the bits of a longer one, is a row too: the
+// sums and the product of two singles and the division by an exact power of ten as bare
+// operations of the format (the shortcut in software against the unit); the division of `Ext`
+// by an `int` as an operation of `Ext` (the x87 one's shortcut against the software one); and
+// the sums and comparisons of a single with a whole number, the comparisons of two singles and
+// the units of a binade as shortcuts, run as the software `Ext` runs them and the long way, on
+// the widened values, by the x87 `Ext`.
 //
 // The software runners build on every processor, so that a build without the unit replays what
 // the unit made (case_file.h); the unit's runners exist only where the build has it.
@@ -44,20 +52,17 @@ struct Operation {
   Takes takes = Takes::one;
   Level level = Level::bare;
   bool gives_extended = true;  // whether the result is an extended value, which a chain can reuse
-  // Where an operation of `Ext` is defined, beyond the values that `ext_faults_agree` admits;
-  // none: wherever they are admitted.
-  bool (*defined_on)(Extended a, Extended b) = nullptr;
   // The bare operation in software, its flags in `out.flags`; none for an operation of `Ext`.
   void (*software)(const Operands& in, Result& out) = nullptr;
   // The operation of the software `Ext`: the fault it throws (`out.thrown`), and for an
   // operation of `Ext` its result too; none for a widening, which throws nothing.
-  void (*software_ext)(Extended a, Extended b, Result& out) = nullptr;
+  void (*software_ext)(const Operands& in, Result& out) = nullptr;
 #ifdef EXERCITII_HAS_X87_EXTENDED
   // The bare operation on the unit, given the operands loaded after its status is cleared; the
   // caller reads the status after it.
   void (*hardware)(x87::Hardware a, x87::Hardware b, std::uint64_t raw, Result& out) = nullptr;
-  // The same as `software_ext` with the x87 `Ext`.
-  void (*hardware_ext)(Extended a, Extended b, Result& out) = nullptr;
+  // The same as `software_ext` with the x87 `Ext`; for a shortcut, the long way.
+  void (*hardware_ext)(const Operands& in, Result& out) = nullptr;
 #endif
 };
 
@@ -68,7 +73,8 @@ constexpr bool is_binary(const Operation& op) {
   return op.takes == Takes::two;
 }
 constexpr bool is_widening(const Operation& op) {
-  return op.takes != Takes::one && op.takes != Takes::two;
+  return op.takes == Takes::int32_bits || op.takes == Takes::single_bits ||
+         op.takes == Takes::double_bits;
 }
 
 // Whether the faults of `Ext` (and for an operation of `Ext` its result) are compared on the

@@ -66,6 +66,20 @@ void tell_end(Console& con, Single i, Single n, Single last_i, Single E, ExactSu
   });
 }
 
+// The term of pass i of the sum of 1/(i*i), and of pass j of the sum of j/(a*k), a = j+1 and
+// k = j+2: each written once, for the loop's own pass on its counters, single reals, and for the
+// passes of a stretch on the pass's number p widened (below 2^23, so Ext(p) is the counter's
+// value itself). Either way the product is that of the widened values (reals.h). In line, as the
+// loop spelt them: a call would hand the x87 unit's values over through memory.
+template <class Real>
+[[gnu::always_inline]] inline Ext reciprocal_square(Real i) {
+  return Ext(1) / (i * i);
+}
+template <class Real>
+[[gnu::always_inline]] inline Ext fraction_term(Real j, Real a, Real k) {
+  return j / (a * k);
+}
+
 }  // namespace
 
 // The sum of 1/(i*i) for i from 1 to the whole part of n.
@@ -78,13 +92,14 @@ void reciprocal_squares_sum(Console& con) {
   Single last_i;
   Single last_E;
   do {
-    const SteadyPasses skip = steady_passes(E, i, n, [](int t) { return Ext(1) / (Ext(t) * t); });
+    const SteadyPasses skip =
+        steady_passes(E, i, n, [](std::int32_t p) { return reciprocal_square(Ext(p)); });
     if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E);
     if (skip.passes > 0) con.fact<FactKind::series_stretch>(i, Int32(skip.passes), E, skip.E);
     E = skip.E;
     i = store(i + skip.passes);
     last_E = E;
-    const Ext term = Ext(1) / (i * i);
+    const Ext term = reciprocal_square(i);
     E = store(term + E);
     con.step<StepKind::reciprocal_squares_pass>(i, exactly(term), E);
     con.fact<FactKind::series_pass>(i, E);
@@ -113,8 +128,8 @@ void fraction_series_sum(Console& con) {
   Single last_i;
   Single last_E;
   do {
-    const SteadyPasses skip =
-        steady_passes(E, i, n, [](int t) { return Ext(t) / (Ext(t + 1) * (t + 2)); });
+    const SteadyPasses skip = steady_passes(
+        E, i, n, [](std::int32_t p) { return fraction_term(Ext(p), Ext(p + 1), Ext(p + 2)); });
     if (skip.passes > 0 && con.observed()) tell_stretch(con, i, skip, E);
     if (skip.passes > 0) con.fact<FactKind::series_stretch>(i, Int32(skip.passes), E, skip.E);
     E = skip.E;
@@ -126,7 +141,7 @@ void fraction_series_sum(Console& con) {
     i = store(i + 1);
     k = store(k + 1);
     last_E = E;
-    const Ext term = j / (a * k);
+    const Ext term = fraction_term(j, a, k);
     E = store(term + E);
     con.step<StepKind::fraction_series_pass>(j, a, k, exactly(term), E);
     con.fact<FactKind::series_pass>(j, E);

@@ -11,20 +11,22 @@
 // multiple of u, so by the last bit of E. Hence what a pass adds, round(t + E) - E, depends only on
 // t and on the last bit of E, and never falls as t grows, for either last bit. The terms never
 // grow from one pass to the next (each is the one rounding of a value that does not), so if the
-// first and the last of the coming passes add D both to E and to E with its last bit flipped,
-// every pass between them adds D too, whatever E it finds, and E ends at E + s * D. The search
-// keeps E + s * D + 2u below 2^(e+1), so that every sum above stays in the binade of E (a term that
-// adds D is below D + u), and there E + s * D, a whole number of units u, is E's bits plus s times
-// D's units, which the last step adds in integers. Nothing here can fault: the terms are those the
-// passes compute, the guess divides only by a difference it has found nonzero, and every value is
-// finite.
+// first and the last of the coming passes add D both to E and to E + u, whose last bit is the
+// other, every pass between them adds D too, whatever E it finds, and E ends at E + s * D. The
+// search keeps E + s * D + 2u below 2^(e+1), so that every sum above stays in the binade of E (a
+// term that adds D is below D + u), and there E + s * D is E and s times D's units of the binade,
+// which the last step adds as whole numbers (numbers/binade_units.h). Nothing here can fault: the
+// terms are those the passes compute, the guess divides only by a difference it has found
+// nonzero, and every value is finite.
 // verify/series_exactness.cpp compares the sums so taken with the passes one by one for every
 // bound up to where the sum stops changing.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
+#include "numbers/binade_units.h"
 #include "numbers/reals.h"
 
 namespace exercitii {
@@ -65,46 +67,43 @@ inline std::int32_t stretch_guess(Ext term_first, Ext term_second, Ext floor, st
 template <class Term>
 SteadyPasses steady_passes(Single E, Single i, Single n, Term term) {
   const SteadyPasses none{0, E};
-  // 2^-126, the smallest positive normal single real.
-  if (!(E >= Single::from_bits(0x00800000U))) return none;
+  if (!(E >= Single::smallest_normal())) return none;
   // 2^23 = 8388608.
   const Single last_bound = Single(8388608);
   const Ext bound = n < last_bound ? Ext(n) : Ext(last_bound);
   if (!(i + 2 <= bound)) return none;
   // The coming pass stores E + D; most often the one after it would store something else, and
-  // nothing more needs computing. Both values are positive: equal values have equal bits.
+  // nothing more needs computing.
   const std::int32_t first = to_int32(i).value();
   const Ext term_first = term(first);
   const Single next = store(term_first + E);
   const auto adds_D = [](Ext t, Ext sum, Single sum_plus_D) {
-    return store(t + sum).bits() == sum_plus_D.bits();
+    return identical(store(t + sum), sum_plus_D);
   };
   const Ext wide_E = E;
-  if (next.bits() == E.bits()) return none;
+  if (identical(next, E)) return none;
   const Ext term_second = term(first + 1);
   if (!adds_D(term_second, wide_E, next)) return none;
   // Sums in the binade of E, 2^e to 2^(e+1), counted in units of u = 2^(e-23), the spacing of the
-  // singles there: E is m units, its significand with the hidden bit, and D is the difference of
-  // the bits of next and E, dm units, when next lies in the binade too and above E. Adding
-  // whole units to a single of the binade adds them to its bits, as long as the sum stays below
-  // 2^(e+1), at 2^24 units. A D that leaves the binade, or is not positive, takes no pass.
-  constexpr std::uint32_t kFraction = 0x7FFFFFU;
-  constexpr std::int64_t kTopOfBinade = std::int64_t{1} << 24;
-  if (next.bits() <= E.bits() || (next.bits() >> 23) != (E.bits() >> 23)) return none;
-  const std::int64_t m = (E.bits() & kFraction) | (kFraction + 1);
-  const std::int64_t dm = next.bits() - E.bits();
+  // singles there: D is dm units, when next lies in the binade too and above E. A D that leaves
+  // the binade, or is not positive, takes no pass.
+  const std::optional<std::int32_t> units_of_D = units_between(E, next);
+  if (!units_of_D || *units_of_D <= 0) return none;
+  const std::int64_t dm = *units_of_D;
   // E + s * D + 2u below 2^(e+1).
-  const auto in_binade = [&](std::int32_t s) { return m + s * dm + 2 < kTopOfBinade; };
+  const std::int64_t room = units_to_next_binade(E).value();
+  const auto in_binade = [&](std::int32_t s) { return s * dm + 2 < room; };
   if (!in_binade(2)) return none;
   const Ext D = next - wide_E;
   // The passes that may be taken, besides the loop's own that follows them: the whole part of
   // bound - i, exact in extended.
   const std::int32_t most = to_int32(bound - i).value();
-  const Single flipped = Single::from_bits(E.bits() ^ 1U);
+  // E with the other last bit: one unit above it, and D above that, within the binade as E + 2D
+  // and 2u are.
+  const Single flipped = units_above(E, 1).value();
   const Ext wide_flipped = flipped;
-  const Ext u = abs(wide_flipped - wide_E);
-  // flipped + D, within the binade as E + 2D is.
-  const Single flipped_next = Single::from_bits(flipped.bits() + static_cast<std::uint32_t>(dm));
+  const Ext u = wide_flipped - wide_E;
+  const Single flipped_next = units_above(flipped, dm).value();
   // The first s coming passes each add D: the last of them adds D at both last bits of E, and
   // all stay in the binade of E.
   const auto steady = [&](std::int32_t s) {
@@ -150,7 +149,7 @@ SteadyPasses steady_passes(Single E, Single i, Single n, Term term) {
       bad = mid;
   }
   // E + good * D, within the binade.
-  return {good, Single::from_bits(E.bits() + static_cast<std::uint32_t>(good * dm))};
+  return {good, units_above(E, good * dm).value()};
 }
 
 }  // namespace exercitii

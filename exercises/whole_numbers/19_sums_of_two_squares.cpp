@@ -43,19 +43,6 @@ void search_square_pairs(Console& con, Single n, Ext scale) {
 
 }  // namespace
 
-void write_square_pairs_pass_by_pass(Console& con, Single n) {
-  if (Ext(n) >= kCountable) return;
-  Single i = Single(1);
-  do {
-    Single j = Single(1);
-    do {
-      if (Ext(i) * i + Ext(j) * j == n) write_pair(con, i, j);
-      j = store(Ext(j) + 1);
-    } while (!(Ext(n) / 2 < j));
-    i = store(Ext(i) + 1);
-  } while (!(Ext(n) / 2 < i));
-}
-
 // From 33554432 up a single real is a multiple of 4, and a sum of two squares is a multiple of 4
 // only when both numbers are even: the pairs of n are those of n/4, doubled.
 void write_square_pairs(Console& con, Single n) {

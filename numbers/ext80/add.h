@@ -115,31 +115,30 @@ namespace detail {
 // bits are placed at bits 39 to 62 and the smaller's below them, at most 39 places lower, so
 // that neither addend loses a bit and their sum stays below 2^64. The extended sum, rounded, is
 // then that exact value, normalized; and a difference of equal magnitudes is +0, as the rounded
-// subtraction gives it. Every other pair is widened and added as any two values are.
+// subtraction gives it. Every other pair is widened and added as any two values are; the
+// widening is silent, as `Ext` widens a single.
 [[gnu::always_inline]] inline Extended add_single_bits(std::uint32_t x, std::uint32_t y,
                                                        bool subtract, unsigned& flags) {
   const std::uint32_t added = subtract ? y ^ 0x80000000U : y;
   // The larger magnitude and the smaller, and the sign of the larger.
-  const std::uint32_t x_magnitude = x & 0x7FFFFFFFU;
-  const std::uint32_t y_magnitude = added & 0x7FFFFFFFU;
-  const std::uint32_t large = std::max(x_magnitude, y_magnitude);
-  const std::uint32_t small = std::min(x_magnitude, y_magnitude);
-  const bool sign = ((x_magnitude >= y_magnitude ? x : added) >> 31) != 0;
-  const bool same_sign = ((x ^ added) >> 31) == 0;
-  const std::uint32_t large_exponent = large >> 23;
-  const std::uint32_t small_exponent = small >> 23;
+  const std::uint32_t x_magnitude = SingleBits{x}.magnitude();
+  const std::uint32_t y_magnitude = SingleBits{added}.magnitude();
+  const SingleBits large{std::max(x_magnitude, y_magnitude)};
+  const SingleBits small{std::min(x_magnitude, y_magnitude)};
+  const bool sign = SingleBits{x_magnitude >= y_magnitude ? x : added}.sign();
+  // The signs agree where their exclusive or has none.
+  const bool same_sign = !SingleBits{x ^ added}.sign();
   // Both normal: the larger magnitude's exponent field below all ones, the smaller's above zero.
-  if (large_exponent < 0xFFU && small_exponent != 0 && large_exponent - small_exponent <= 39)
-      [[likely]] {
-    constexpr std::uint32_t kHidden = 0x800000U;
-    const std::uint64_t a = std::uint64_t{(large & (kHidden - 1)) | kHidden} << 39;
-    const std::uint64_t b = std::uint64_t{(small & (kHidden - 1)) | kHidden}
-                            << (39 - (large_exponent - small_exponent));
+  if (large.exponent() < 0xFFU && small.exponent() != 0 &&
+      large.exponent() - small.exponent() <= 39) [[likely]] {
+    const std::uint64_t a = std::uint64_t{large.significand()} << 39;
+    const std::uint64_t b = std::uint64_t{small.significand()}
+                            << (39 - (large.exponent() - small.exponent()));
     const std::uint64_t sum = same_sign ? a + b : a - b;
     if (sum == 0) return detail::zero(false);
     // sum * 2^(e - 127 - 23 - 39) for the larger's exponent field e, as an extended value.
     const int shift = std::countl_zero(sum);
-    return detail::pack(sign, static_cast<std::int32_t>(large_exponent) + (kBias - 126) - shift,
+    return detail::pack(sign, static_cast<std::int32_t>(large.exponent()) + (kBias - 126) - shift,
                         sum << shift);
   }
   unsigned widening_flags = 0;

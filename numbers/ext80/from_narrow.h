@@ -8,6 +8,7 @@
 #include "numbers/ext80/format.h"
 #include "numbers/ext80/internals.h"
 #include "numbers/ext80/narrow.h"
+#include "numbers/single_bits.h"
 
 namespace exercitii::ext80 {
 
@@ -36,17 +37,15 @@ constexpr Extended widen(bool sign, std::uint32_t exponent, std::uint64_t fracti
 }  // namespace detail
 
 [[gnu::always_inline]] constexpr Extended from_single_bits(std::uint32_t bits, unsigned& flags) {
-  const std::uint32_t exponent = (bits >> 23) & 0xFFU;
-  // A normal single, nearly every value widened: exponent fields 1 to 254, rebiased, and the
-  // fraction placed under the integer bit, with no other case to rule out first.
-  // The fraction shifted under the integer bit takes the exponent's lowest bit to the integer
-  // bit, which is set anyway, and the rest of the exponent and the sign out of the word.
-  if (exponent - 1U < 0xFEU) [[likely]] {
-    constexpr std::uint32_t kRebias = kBias - detail::kSingle.max_exponent;
-    return {static_cast<std::uint16_t>(((bits >> 16) & kSignBit) | (exponent + kRebias)),
-            kIntegerBit | (std::uint64_t{bits} << 40)};
+  const SingleBits s{bits};
+  // A normal single, nearly every value widened: the exponent rebiased and the significand
+  // placed at the top, with no other case to rule out first.
+  if (s.is_normal()) [[likely]] {
+    constexpr std::int32_t kRebias = kBias - detail::kSingle.max_exponent;
+    return detail::pack(s.sign(), static_cast<std::int32_t>(s.exponent()) + kRebias,
+                        std::uint64_t{s.significand()} << 40);
   }
-  return detail::widen((bits >> 31) != 0, exponent, bits & 0x7FFFFFU, detail::kSingle, flags);
+  return detail::widen(s.sign(), s.exponent(), s.fraction(), detail::kSingle, flags);
 }
 
 constexpr Extended from_double_bits(std::uint64_t bits, unsigned& flags) {

@@ -1,9 +1,8 @@
 // Multiplication: the exact 128-bit product of the significands, rounded once.
 #pragma once
 
-#include <cstdint>
-
 #include <bit>
+#include <cstdint>
 
 #include "numbers/ext80/format.h"
 #include "numbers/ext80/from_narrow.h"
@@ -39,20 +38,20 @@ namespace exercitii::ext80 {
 // The product of two singles widened, multiply(from_single_bits(x), from_single_bits(y)),
 // without widening either first. For two normal singles the product of their 24-bit significands
 // has at most 48 bits and is exact, so the rounded product is that exact value, normalized; the
-// exponent stays far inside the extended range. Every other pair is widened and multiplied.
+// exponent stays far inside the extended range. Every other pair is widened, silently as `Ext`
+// widens a single, and multiplied.
 [[gnu::always_inline]] inline Extended multiply_single_bits(std::uint32_t x, std::uint32_t y,
                                                             unsigned& flags) {
-  const std::uint32_t x_exponent = (x >> 23) & 0xFFU;
-  const std::uint32_t y_exponent = (y >> 23) & 0xFFU;
-  if (x_exponent - 1U < 0xFEU && y_exponent - 1U < 0xFEU) [[likely]] {
-    constexpr std::uint32_t kHidden = 0x800000U;
-    const std::uint64_t product =
-        std::uint64_t{(x & (kHidden - 1)) | kHidden} * std::uint64_t{(y & (kHidden - 1)) | kHidden};
-    // product * 2^(ex - 150) * 2^(ey - 150), the product's top bit moved to bit 63.
+  const SingleBits a{x};
+  const SingleBits b{y};
+  if (a.is_normal() && b.is_normal()) [[likely]] {
+    const std::uint64_t product = std::uint64_t{a.significand()} * b.significand();
+    // product * 2^(ea - 150) * 2^(eb - 150), the product's top bit moved to bit 63.
     const int shift = std::countl_zero(product);
-    return detail::pack(((x ^ y) >> 31) != 0,
-                        static_cast<std::int32_t>(x_exponent + y_exponent) + (kBias - 237) - shift,
-                        product << shift);
+    return detail::pack(
+        a.sign() != b.sign(),
+        static_cast<std::int32_t>(a.exponent() + b.exponent()) + (kBias - 237) - shift,
+        product << shift);
   }
   unsigned widening_flags = 0;
   return multiply(from_single_bits(x, widening_flags), from_single_bits(y, widening_flags), flags);
