@@ -223,6 +223,13 @@ inline constexpr std::string_view kStepsTitle = "Pașii rezolvării";
   X(quadratic_no_roots, plain, "Δ = {d} < 0: ecuația nu are rădăcini reale.")                      \
   X(quadratic_double, plain, "Δ = 0: ecuația are o rădăcină dublă, x1 = x2 = -b / (2·a) = {nb} "   \
                              "/ {a2} = {x}.")                                                      \
+  X(quadratic_double_program, plain, "Δ a fost păstrat ca 0, deci programul conclude că ecuația "  \
+                                     "are o rădăcină dublă, x1 = x2 = -b / (2·a) = {nb} / {a2} = " \
+                                     "{x}.")                                                       \
+  X(math_quadratic_two_roots, math, "În matematică Δ = {d}, mai mare decât 0, deci ecuația are "   \
+                                    "două rădăcini reale diferite: x1 = {x1} și x2 = {x2}.")       \
+  X(math_quadratic_no_roots, math, "În matematică Δ = {d}, mai mic decât 0, deci ecuația nu are "  \
+                                   "rădăcini reale.")                                              \
   X(quadratic_two, plain, "Δ = {d} > 0: ecuația are două rădăcini reale, iar √Δ = {root}.")        \
   X(quadratic_x1, plain, "x1 = (-b − √Δ) / (2·a) = ({nb} − {root}) / {a2} = {x1}.")                \
   X(quadratic_x2, plain, "x2 = (-b + √Δ) / (2·a) = ({nb} + {root}) / {a2} = {x2}.")                \

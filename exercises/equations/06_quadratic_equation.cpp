@@ -112,7 +112,24 @@ void quadratic_equation(Console& con) {
     const Ext minus_b = -Ext(b);
     const Ext twice_a = Ext(2) * a;
     const Ext root = minus_b / twice_a;
-    con.step<StepKind::quadratic_double>(minus_b, factor(twice_a), exactly(root));
+    // A Δ that the store made 0 is not 0 in mathematics: the double root is then the program's
+    // conclusion, beside the roots that the exact Δ gives, or the lack of them.
+    con.explain([&] {
+      const Exact exact_delta = Exact(b) * Exact(b) - Exact(4) * Exact(a) * Exact(c);
+      if (exact_delta.sign() == 0) {
+        con.step<StepKind::quadratic_double>(minus_b, factor(twice_a), exactly(root));
+        return;
+      }
+      con.step<StepKind::quadratic_double_program>(minus_b, factor(twice_a), exactly(root));
+      if (exact_delta.sign() > 0) {
+        Exact x1_math;
+        Exact x2_math;
+        exact_roots(a, b, c, x1_math, x2_math);
+        con.step<StepKind::math_quadratic_two_roots>(exact_delta, x1_math, x2_math);
+      } else {
+        con.step<StepKind::math_quadratic_no_roots>(exact_delta);
+      }
+    });
     con.explain([&] { tell_store(con, "x1", -Exact(b) / (Exact(2) * Exact(a)), root); });
     const Single x2 = store(root);
     const Single x1 = x2;
