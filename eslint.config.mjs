@@ -9,6 +9,7 @@ const browser = Object.fromEntries(
     'navigator',
     'performance',
     'requestAnimationFrame',
+    'cancelAnimationFrame',
     'getComputedStyle',
     'CustomEvent',
     'DataTransfer',

@@ -133,7 +133,7 @@ class Console {
     static_assert(placeholders_of(row_of(K).text).count == sizeof...(Values),
                   "a step takes one value for each placeholder of its text");
     if (observation_ != nullptr) [[unlikely]]
-      announce<K>(values...);
+      announce<K, Values...>(values...);
   }
 
   // Announces a fact of the exercise to the observer (facts.h), one value for each of the names
@@ -204,12 +204,23 @@ class Console {
   void tell_typed(const detail::Typed& typed);
   void tell_read(const ParsedInteger& r, Int32 stored);
   void tell_read(const Parsed<Single>& r, Single stored);
-  void tell_stop(int next);
+  // Where a read stopped, when it stopped before a byte that is not a blank; the test is in
+  // line, as most reads stop before a line break and tell nothing.
+  void tell_stop(int next) {
+    if (next >= 0 && !detail::is_blank(next)) [[unlikely]]
+      tell_stop_before(next);
+  }
+  void tell_stop_before(int next);
   void tell_failed_read(ReadStatus status, bool zeroed, StepValue kept);
 
+  // A value of a step as `announce` takes it: a number by value, a text by reference, so that
+  // the caller makes no copy that it must free afterwards.
+  template <class Value>
+  using Announced = std::conditional_t<std::is_trivially_copyable_v<std::decay_t<Value>>,
+                                       std::decay_t<Value>, const Value&>;
   // A step told to the observer.
   template <StepKind K, class... Values>
-  [[gnu::noinline, gnu::cold]] void announce(Values... values) {
+  [[gnu::noinline, gnu::cold]] void announce(Announced<Values>... values) {
     auto tell = [&] {
       Step announced{K, {}, 0};
       announced.values.reserve(sizeof...(Values));
@@ -272,7 +283,7 @@ inline void Console::read_number(Number& v) {
   }
   if constexpr (kTold) {
     if (observation_->wants_events()) {
-      observation_->notify(detail::number_event(EventKind::value_read, v));
+      observation_->notify_read(v);
     } else {
       observation_->passed(EventKind::value_read);
     }

@@ -1,7 +1,6 @@
 #include "console/observation.h"
 
 #include <algorithm>
-#include <new>
 
 #include "console/cp437.h"
 #include "numbers/number_reader.h"
@@ -62,19 +61,14 @@ void Observation::start_read() {
     passed(EventKind::prompt);
     return;
   }
-  ConsoleEvent event;
-  event.kind = EventKind::prompt;
-  event.text = row_;
-  notify(event);
+  prompt_event_.kind = EventKind::prompt;
+  prompt_event_.text = row_;
+  notify(prompt_event_);
 }
 
-void Observation::tell_step(Step&& step) noexcept {
+void Observation::tell_step(Step&& step) {
   if (lost_) return;
-  try {
-    observer_.on_step(std::move(step));
-  } catch (const std::bad_alloc&) {
-    lose_steps();
-  }
+  observer_.on_step(std::move(step));
 }
 
 void Observation::lose_steps() noexcept {
@@ -107,15 +101,18 @@ void Observation::take(std::string_view bytes) {
   if (taken_end_.size() > 2 * kQuoteEnd) taken_end_.erase(0, taken_end_.size() - kQuoteEnd);
 }
 
-Typed Observation::end_capture(const std::string& input, std::size_t pos) {
+const Typed& Observation::end_capture(const std::string& input, std::size_t pos) {
   capturing_ = false;
   take(std::string_view(input).substr(taken_from_, pos - taken_from_));
-  Typed typed;
+  Typed& typed = typed_;
   typed.length = taken_count_;
   typed.next = pos < input.size() ? static_cast<unsigned char>(input[pos]) : -1;
   if (taken_count_ <= kQuoteLimit) {
     typed.text = taken_;
+    typed.start.clear();
+    typed.end.clear();
   } else {
+    typed.text.clear();
     typed.start = taken_.substr(0, kQuoteEnd);
     const std::string all_end = taken_.substr(kQuoteEnd) + taken_end_;
     typed.end = all_end.substr(all_end.size() - kQuoteEnd);

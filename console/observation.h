@@ -30,27 +30,47 @@ struct Typed {
   bool cut() const { return length > text.size(); }
 };
 
-// The event of a number read into a variable or written (`kind`), with its type, value and text.
-inline ConsoleEvent integer_event(EventKind kind, NumberType type, Int32 v) {
-  ConsoleEvent event;
+// The event of a number read into a variable or written (`kind`), with its type, value and text,
+// made in `event`, all of whose fields it sets: an event kept from one number to the next keeps
+// the room of its text.
+inline void set_integer_event(ConsoleEvent& event, EventKind kind, NumberType type, Int32 v) {
   event.kind = kind;
   event.type = type;
   event.value = v.value();
+  event.bits = 0;
+  event.fault = FaultEvent::real;
   event.text = format_integer(v);
+  event.before.clear();
+}
+inline void set_number_event(ConsoleEvent& event, EventKind kind, Int16 v) {
+  set_integer_event(event, kind, NumberType::int16, v);
+}
+inline void set_number_event(ConsoleEvent& event, EventKind kind, Int32 v) {
+  set_integer_event(event, kind, NumberType::int32, v);
+}
+inline void set_number_event(ConsoleEvent& event, EventKind kind, Single x) {
+  event.kind = kind;
+  event.type = NumberType::single;
+  event.value = 0;
+  event.bits = x.bits();
+  event.fault = FaultEvent::real;
+  event.text = format_real(x);
+  event.before.clear();
+}
+// The same, as a new event.
+inline ConsoleEvent number_event(EventKind kind, Int16 v) {
+  ConsoleEvent event;
+  set_number_event(event, kind, v);
   return event;
 }
-inline ConsoleEvent number_event(EventKind kind, Int16 v) {
-  return integer_event(kind, NumberType::int16, v);
-}
 inline ConsoleEvent number_event(EventKind kind, Int32 v) {
-  return integer_event(kind, NumberType::int32, v);
+  ConsoleEvent event;
+  set_number_event(event, kind, v);
+  return event;
 }
 inline ConsoleEvent number_event(EventKind kind, Single x) {
   ConsoleEvent event;
-  event.kind = kind;
-  event.type = NumberType::single;
-  event.bits = x.bits();
-  event.text = format_real(x);
+  set_number_event(event, kind, x);
   return event;
 }
 
@@ -80,9 +100,18 @@ class Observation {
   // Passes an event on. A read starts the next prompt afresh; a number written stays part of its
   // row's prompt, as the index inside "a[0]=" does.
   void notify(const ConsoleEvent& event);
+  // Passes on the event of a value read, made in an event kept for it: a long paste reads a
+  // number for each line.
+  template <class Number>
+  void notify_read(Number v) {
+    set_number_event(read_event_, EventKind::value_read, v);
+    notify(read_event_);
+  }
   // A step, handed to the observer; once memory has run out for the steps, the observer is told
   // that the rest are lost, and nothing more is handed over: the run goes on as without them.
-  void tell_step(Step&& step) noexcept;
+  // Memory running out in the observer is caught by the console, which prepares every step
+  // within a guard (Console::run_guarded) and calls lose_steps.
+  void tell_step(Step&& step);
   void lose_steps() noexcept;
   void tell_fact(const Fact& fact) {
     if (events_) observer_.on_fact(fact);
@@ -109,7 +138,9 @@ class Observation {
     take(std::string_view(input).substr(taken_from_));
     taken_from_ = 0;
   }
-  Typed end_capture(const std::string& input, std::size_t pos);
+  // What the read took, valid until the next read ends: the bytes of one read after another are
+  // kept in the same room.
+  const Typed& end_capture(const std::string& input, std::size_t pos);
 
  private:
   ConsoleObserver& observer_;
@@ -131,6 +162,10 @@ class Observation {
   bool capturing_ = false;
   bool lost_ = false;
   RealNote real_note_;
+  Typed typed_;
+  // The events of the prompts and of the values read, kept from one read to the next.
+  ConsoleEvent prompt_event_;
+  ConsoleEvent read_event_;
 
   void take(std::string_view bytes);
 };

@@ -1,5 +1,8 @@
 // The reads of the console, and the steps that tell an observer what each read took, how the
 // number typed became the value of its variable, where the read stopped, or why it failed.
+#include <algorithm>
+#include <string_view>
+
 #include "console/console.h"
 #include "exact/exact.h"
 #include "numbers/exact_decimal.h"
@@ -35,6 +38,13 @@ bool small_whole(const DecimalDigits& d) {
   return d.point <= 7 && static_cast<std::int64_t>(d.digits.size()) <= d.point;
 }
 
+// Whether `typed` is a sign, or none, and one to seven digits: a whole number below 10^7.
+bool short_whole(std::string_view typed) {
+  if (!typed.empty() && (typed.front() == '-' || typed.front() == '+')) typed.remove_prefix(1);
+  return !typed.empty() && typed.size() <= 7 &&
+         std::all_of(typed.begin(), typed.end(), [](char c) { return detail::is_digit(c); });
+}
+
 bool lone_zero(const std::string& typed) {
   return typed == "0" || typed == "-0" || typed == "+0";
 }
@@ -60,7 +70,7 @@ void Console::tell_typed(const detail::Typed& typed) {
 // then what became of it, then where the read stopped, when it stopped before a byte that is not
 // a blank.
 void Console::tell_read(const ParsedInteger& r, Int32 stored) {
-  const detail::Typed typed = observation_->end_capture(input_, pos_);
+  const detail::Typed& typed = observation_->end_capture(input_, pos_);
   tell_typed(typed);
   const std::string quoted = typed.cut() ? typed.start + "…" + typed.end : typed.text;
   // A number in base 8, or a lone 0, ends before an 8 or a 9, which base 8 does not have.
@@ -87,17 +97,23 @@ void Console::tell_read(const ParsedInteger& r, Int32 stored) {
 }
 
 void Console::tell_read(const Parsed<Single>& /*r*/, Single stored) {
-  const detail::Typed typed = observation_->end_capture(input_, pos_);
+  const detail::Typed& typed = observation_->end_capture(input_, pos_);
   tell_typed(typed);
   // A number typed again and again (a long list) is weighed once: its note is the last one's.
   detail::RealNote& note = observation_->real_note();
   if (typed.cut()) {
     note = {};
   } else if (note.typed != typed.text || note.stored != stored.bits()) {
-    note = {typed.text, stored.bits(), std::nullopt, StepValue(std::int64_t{0})};
+    // The value of the note counts only with its kind, which sets it.
+    note.typed = typed.text;
+    note.stored = stored.bits();
+    note.kind.reset();
     static const DecimalDigits kLargest = exact_digits(Ext(Single::largest()));
     DecimalDigits written;
-    if (decimal_digits_of(typed.text, written) && !written.digits.empty()) {
+    // A whole number of at most seven digits, as a list is mostly typed, is stored exactly and
+    // gets no note: its digits need not be weighed.
+    if (!short_whole(typed.text) && decimal_digits_of(typed.text, written) &&
+        !written.digits.empty()) {
       if (Ext(stored).is_zero()) {
         note.kind = StepKind::math_read_too_small;
       } else if (compare_magnitudes(written, kLargest) > 0) {
@@ -125,16 +141,16 @@ void Console::tell_read(const Parsed<Single>& /*r*/, Single stored) {
   }
 }
 
-void Console::tell_stop(int next) {
+void Console::tell_stop_before(int next) {
   if (is_printable(next)) {
     step<StepKind::read_stop>(character(next));
-  } else if (next >= 0 && !detail::is_blank(next)) {
+  } else {
     step<StepKind::read_stop_byte>(static_cast<std::int64_t>(next));
   }
 }
 
 void Console::tell_failed_read(ReadStatus status, bool zeroed, StepValue kept) {
-  const detail::Typed typed = observation_->end_capture(input_, pos_);
+  const detail::Typed& typed = observation_->end_capture(input_, pos_);
   const std::string& prompt = observation_->prompt();
   if (status == ReadStatus::end_of_input) {
     step<StepKind::read_end>(prompt);

@@ -82,7 +82,8 @@ Step StepList::pending_step() const {
 
 void StepList::flush_pending() {
   if (!pending_) return;
-  Step step = pending_step();
+  // A lone read is taken as it is, without a copy.
+  Step step = listed_ ? pending_step() : std::move(*pending_);
   listed_.reset();
   pending_.reset();
   take(std::move(step));

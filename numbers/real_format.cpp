@@ -84,7 +84,28 @@ char next_digit(Ext& m) {
   return static_cast<char>('0' + digit.value());
 }
 
-void trim_decimals(std::string& text) {
+// The text of a number while its digits are produced, in room of its own: at most 15 bytes in
+// fixed notation (8 digits, the point, 6 decimals) and 13 in scientific notation (a digit, the
+// point, 6 decimals, e, a sign and 2 digits of the exponent, whose magnitude stays below 100 for
+// a single real). It has nothing to free, so that producing a digit, which may fault, needs no
+// cleanup of the text around it.
+class Text {
+ public:
+  Text& operator+=(char c) {
+    if (size_ < bytes_.size()) bytes_[size_++] = c;
+    return *this;
+  }
+  bool empty() const { return size_ == 0; }
+  char back() const { return bytes_[size_ - 1]; }
+  void pop_back() { --size_; }
+  std::string str() const { return std::string(bytes_.data(), size_); }
+
+ private:
+  std::array<char, 32> bytes_{};
+  std::size_t size_ = 0;
+};
+
+void trim_decimals(Text& text) {
   while (!text.empty() && text.back() == '0')
     text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
@@ -95,7 +116,7 @@ void trim_decimals(std::string& text) {
 //   3.14159274 (d = 0) -> 3.141593    123.456001 (d = 2) -> 123.456001    100 (d = 2) -> 100
 //   0.0001234 (d = -4) -> 0.000123    16777215 (d = 7 once rounded) -> 16777215
 std::string fixed_text(Digits digits) {
-  std::string text;
+  Text text;
   if (digits.d >= 0) {
     for (std::int32_t i = 0; i <= digits.d; ++i)
       text += next_digit(digits.m);
@@ -112,14 +133,15 @@ std::string fixed_text(Digits digits) {
   for (std::int32_t i = 0; i < decimals; ++i)
     text += next_digit(digits.m);
   trim_decimals(text);
-  return text;
+  return text.str();
 }
 
 // Step 4, scientific notation: one digit, the point and six decimals, trimmed as in fixed
 // notation, then e, the exponent's sign and at least two of its digits.
 //   16777216 (d = 7) -> 1.677722e+07    100000000 -> 1e+08    0.00001234 (d = -5) -> 1.234e-05
 std::string scientific_text(Digits digits) {
-  std::string text(1, next_digit(digits.m));
+  Text text;
+  text += next_digit(digits.m);
   text += '.';
   for (std::int32_t i = 0; i < kPrecision; ++i)
     text += next_digit(digits.m);
@@ -128,8 +150,11 @@ std::string scientific_text(Digits digits) {
   text += digits.d < 0 ? '-' : '+';
   const std::int32_t magnitude = digits.d < 0 ? -digits.d : digits.d;
   if (magnitude < 10) text += '0';
-  text += std::to_string(magnitude);
-  return text;
+  std::array<char, 12> exponent{};
+  const auto written = std::to_chars(exponent.data(), exponent.data() + exponent.size(), magnitude);
+  for (const char* c = exponent.data(); c != written.ptr; ++c)
+    text += *c;
+  return text.str();
 }
 
 }  // namespace

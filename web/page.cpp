@@ -3,6 +3,7 @@
 // of an error box, so that the page goes on drawing and taking events meanwhile.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -37,37 +38,52 @@ EM_JS(void, page_scrolled, (const char* kept, int kept_size, double scrolled),
 EM_JS(void, page_output, (const char* bytes, int size),
       { Module.exercitiiPage.output(HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, page_beep, (int count), { Module.exercitiiPage.beep(count); });
-EM_JS(void, page_event,
-      (int kind, int type, int value, int bits, int fault, const char* text, int text_size,
-       const char* before, int before_size),
-      {
-        Module.exercitiiPage.event({
-          kind : kind,
-          type : type,
-          value : value,
-          bits : bits >>> 0,
-          fault : fault,
-          text : UTF8ToString(text, text_size),
-          before : UTF8ToString(before, before_size)
-        });
+// The console events and facts since the last batch, handed to the page in one call: `numbers`
+// holds `count` numbers, a record for each, and `texts` the texts of the records one after the
+// other, their sizes in bytes among the numbers. An event is 0, then its kind, type, value, bits
+// and fault, and the sizes of its text and of the text before it. A fact is 1, then the kind of
+// its event, its own kind and its count of values, and for each value its type, value and bits,
+// and the size of its text, or -1 for the kinds of facts without texts.
+EM_JS(void, page_events, (const std::int32_t* numbers, int count, const char* texts), {
+  const page = Module.exercitiiPage;
+  let at = numbers >> 2;
+  const end = at + count;
+  let text = texts;
+  const next = function(size) {
+    const t = UTF8ToString(text, size);
+    text += size;
+    return t;
+  };
+  while (at < end) {
+    if (HEAP32[at] == 0) {
+      const textSize = HEAP32[at + 6];
+      const beforeSize = HEAP32[at + 7];
+      page.event({
+        kind : HEAP32[at + 1],
+        type : HEAP32[at + 2],
+        value : HEAP32[at + 3],
+        bits : HEAP32[at + 4] >>> 0,
+        fault : HEAP32[at + 5],
+        text : next(textSize),
+        before : next(beforeSize)
       });
-// A fact: the kind of its event, its own kind, and for each value its type and its value or bits
-// (three numbers from `numbers`), with the values as the console writes them, one to a line, for
-// the kinds that have them (an empty `texts` otherwise).
-EM_JS(void, page_fact,
-      (int kind, int fact, const std::int32_t* numbers, int count, const char* texts,
-       int texts_size),
-      {
-        const words = texts_size > 0 ? UTF8ToString(texts, texts_size).split('\n') : null;
-        const values = [];
-        for (let k = 0; k < count; k += 1) {
-          const at = (numbers >> 2) + 3 * k;
-          const v = {type : HEAP32[at], value : HEAP32[at + 1], bits : HEAP32[at + 2] >>> 0};
-          if (words) v.text = words[k];
-          values.push(v);
-        }
-        Module.exercitiiPage.event({kind : kind, fact : fact, values : values});
-      });
+      at += 8;
+      continue;
+    }
+    const kind = HEAP32[at + 1];
+    const fact = HEAP32[at + 2];
+    const n = HEAP32[at + 3];
+    at += 4;
+    const values = [];
+    for (let k = 0; k < n; k += 1) {
+      const v = {type : HEAP32[at], value : HEAP32[at + 1], bits : HEAP32[at + 2] >>> 0};
+      if (HEAP32[at + 3] >= 0) v.text = next(HEAP32[at + 3]);
+      values.push(v);
+      at += 4;
+    }
+    page.event({kind : kind, fact : fact, values : values});
+  }
+});
 EM_JS(void, page_steps, (const char* json), { Module.exercitiiPage.steps(UTF8ToString(json)); });
 EM_JS(void, page_ending_by_trap, (int ending), { Module.exercitiiPage.endingByTrap(ending); });
 EM_ASYNC_JS(void, page_show_box, (const char* title, const char* text),
@@ -89,11 +105,99 @@ std::string json_step(const exercitii::Step& step) {
   return item + "]";
 }
 
+// The console events and facts of the run not yet handed to the page, kept as numbers and texts
+// and handed over in one call (page_events) before the page draws the window, or once they have
+// grown to a bound: a paste of a hundred thousand numbers has three events or facts for each, and
+// a call to the page's script for each would cost more than making them. The room for them is
+// taken once, so that keeping them allocates nothing from one batch to the next.
+class EventBatch {
+ public:
+  EventBatch() : numbers_(kNumbers), texts_(kTexts) {}
+
+  void event(const exercitii::ConsoleEvent& e) {
+    const std::size_t texts = e.text.size() + e.before.size();
+    if (!fits(kEventRecord, texts)) hand_over();
+    if (texts > kTexts) {
+      // A text longer than the room (no event has one) goes on its own.
+      const std::string joined = e.text + e.before;
+      put_event(e);
+      page_events(numbers_.data(), static_cast<int>(numbers_size_), joined.data());
+      numbers_size_ = 0;
+      return;
+    }
+    put_event(e);
+    put_text(e.text);
+    put_text(e.before);
+  }
+
+  // A fact, with the values as the console writes them for the kinds that have them.
+  void fact(const exercitii::Fact& f) {
+    if (!fits(kLongestRecord, kFactTexts)) hand_over();
+    const bool with_texts = row_of(f.kind).texts == exercitii::FactTexts::with_texts;
+    put(1);
+    put(static_cast<int>(exercitii::EventKind::fact));
+    put(static_cast<int>(f.kind));
+    put(static_cast<int>(f.count));
+    for (std::size_t k = 0; k < f.count; ++k) {
+      const exercitii::FactValue& v = f.values[k];
+      put(static_cast<std::int32_t>(v.type));
+      put(v.value);
+      put(static_cast<std::int32_t>(v.bits));
+      put(with_texts ? put_text(exercitii::text_of(v)) : -1);
+    }
+  }
+
+  void hand_over() {
+    if (numbers_size_ == 0) return;
+    page_events(numbers_.data(), static_cast<int>(numbers_size_), texts_.data());
+    numbers_size_ = 0;
+    texts_size_ = 0;
+  }
+
+ private:
+  // The room of a batch: this many numbers and this many bytes of texts, taken once.
+  static constexpr std::size_t kNumbers = 1U << 16U;
+  static constexpr std::size_t kTexts = 1U << 16U;
+  static constexpr std::size_t kEventRecord = 8;
+  static constexpr std::size_t kLongestRecord = 4 + 4 * exercitii::kMostFactValues;
+  // The room kept for the texts of a fact's values, numbers as the console writes them (at most
+  // 15 bytes each); a longer text is cut to the room left.
+  static constexpr std::size_t kFactTexts = 64 * exercitii::kMostFactValues;
+
+  std::vector<std::int32_t> numbers_;
+  std::vector<char> texts_;
+  std::size_t numbers_size_ = 0;
+  std::size_t texts_size_ = 0;
+
+  bool fits(std::size_t numbers, std::size_t texts) const {
+    return numbers_size_ + numbers <= kNumbers && texts_size_ + texts <= kTexts;
+  }
+  // Within the room made by `fits`.
+  void put(std::int32_t n) { numbers_[numbers_size_++] = n; }
+  void put_event(const exercitii::ConsoleEvent& e) {
+    put(0);
+    put(static_cast<int>(e.kind));
+    put(static_cast<int>(e.type));
+    put(e.value);
+    put(static_cast<std::int32_t>(e.bits));
+    put(static_cast<int>(e.fault));
+    put(static_cast<int>(e.text.size()));
+    put(static_cast<int>(e.before.size()));
+  }
+  // Puts in `text`, cut to the room left, and gives its size.
+  int put_text(std::string_view text) {
+    const std::size_t size = std::min(text.size(), kTexts - texts_size_);
+    std::copy_n(text.data(), size, texts_.data() + texts_size_);
+    texts_size_ += size;
+    return static_cast<int>(size);
+  }
+};
+
 // The window of the run and what it has shown since the page last drew it, as text to be said:
 // the program's output and each line that the program took, as the window echoed it.
 class PageWindow {
  public:
-  explicit PageWindow(std::string title) : window_(std::move(title)) {}
+  PageWindow(std::string title, EventBatch& events) : window_(std::move(title)), events_(events) {}
 
   Window& window() { return window_; }
   const Window& window() const { return window_; }
@@ -128,6 +232,7 @@ class PageWindow {
   // far, with the rows that the screen has kept since as they scrolled off.
   void draw() {
     hand_over();
+    events_.hand_over();
     const exercitii::web::Screen& screen = window_.screen();
     if (screen.scrolled() != scrolled_) {
       scrolled_ = screen.scrolled();
@@ -147,6 +252,7 @@ class PageWindow {
 
  private:
   Window window_;
+  EventBatch& events_;
   std::string spoken_;
   std::string written_;
   // How far the grid had scrolled, and how many of the rows it kept, when the page was last told.
@@ -236,30 +342,12 @@ class PageErrorBox : public exercitii::ErrorBox {
 // the steps of the solution, which the page shows once the run has ended.
 class PageEvents : public exercitii::ConsoleObserver {
  public:
-  void on_event(const exercitii::ConsoleEvent& e) override {
-    page_event(static_cast<int>(e.kind), static_cast<int>(e.type), e.value,
-               static_cast<int>(e.bits), static_cast<int>(e.fault), e.text.data(),
-               static_cast<int>(e.text.size()), e.before.data(), static_cast<int>(e.before.size()));
-  }
+  explicit PageEvents(EventBatch& batch) : batch_(batch) {}
+
+  void on_event(const exercitii::ConsoleEvent& e) override { batch_.event(e); }
   void on_step(exercitii::Step&& step) override { steps_.add(std::move(step)); }
   void on_steps_lost() noexcept override { steps_.lose_the_rest(); }
-  void on_fact(const exercitii::Fact& f) override {
-    std::array<std::int32_t, 3 * exercitii::kMostFactValues> numbers{};
-    const bool with_texts = row_of(f.kind).texts == exercitii::FactTexts::with_texts;
-    std::string texts;
-    for (std::size_t k = 0; k < f.count; ++k) {
-      const exercitii::FactValue& v = f.values[k];
-      numbers[3 * k] = static_cast<std::int32_t>(v.type);
-      numbers[3 * k + 1] = v.value;
-      numbers[3 * k + 2] = static_cast<std::int32_t>(v.bits);
-      if (!with_texts) continue;
-      if (k > 0) texts += '\n';
-      texts += exercitii::text_of(v);
-    }
-    page_fact(static_cast<int>(exercitii::EventKind::fact), static_cast<int>(f.kind),
-              numbers.data(), static_cast<int>(f.count), texts.data(),
-              static_cast<int>(texts.size()));
-  }
+  void on_fact(const exercitii::Fact& f) override { batch_.fact(f); }
 
   // Hands the page the steps kept, as JSON: [number, kind, [parts]] for each, its text and its
   // values in turn (exercitii::step_parts); the number 0 for a step that stands for those left
@@ -294,6 +382,7 @@ class PageEvents : public exercitii::ConsoleObserver {
   }
 
  private:
+  EventBatch& batch_;
   exercitii::StepList steps_;
 };
 
@@ -315,14 +404,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE int exercitii_run() {
   using namespace exercitii;
   std::array<char, 4096> title{};
   page_title(title.data(), static_cast<int>(title.size()));
-  PageWindow window(title.data());
+  EventBatch batch;
+  PageWindow window(title.data(), batch);
   PageKeys keys(window);
   PageInput in(window, keys);
   PageOutput out(window);
   current_output = &out;
   PageErrorBox box(window);
   Console con(in, out, box);
-  PageEvents events;
+  PageEvents events(batch);
   con.set_observer(&events);
   const Outcome outcome = run_session(con);
   events.hand_over_steps();

@@ -22,9 +22,10 @@ void Screen::new_row() {
     ++row_;
     return;
   }
-  if (kept_.size() < static_cast<std::size_t>(kKeptRows)) kept_.push_back(cells_.front());
-  std::rotate(cells_.begin(), cells_.begin() + 1, cells_.end());
-  cells_.back().fill(' ');
+  if (kept_.size() < static_cast<std::size_t>(kKeptRows)) kept_.push_back(row_at(0));
+  // The top row leaves the grid and comes back, blank, as its last row.
+  row_at(0).fill(' ');
+  top_ = (top_ + 1) % kRows;
   ++scrolled_;
 }
 
@@ -49,7 +50,7 @@ void Screen::put(unsigned char byte) {
       return;
     default:
       if (column_ == kColumns) new_row();
-      cells_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)] = byte;
+      row_at(row_)[static_cast<std::size_t>(column_)] = byte;
       ++column_;
       return;
   }
@@ -81,7 +82,7 @@ std::string Screen::text_of(const Row& row) {
 }
 
 std::string Screen::row_text(int row) const {
-  return text_of(cells_[static_cast<std::size_t>(row)]);
+  return text_of(row_at(row));
 }
 
 std::string Screen::kept_row_text(int row) const {

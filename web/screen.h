@@ -47,7 +47,7 @@ class Screen {
   void erase_back_to(Place p);
 
   unsigned char cell(int row, int column) const {
-    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    return row_at(row)[static_cast<std::size_t>(column)];
   }
   // One row as UTF-8, each byte drawn as its glyph of the IBM PC character set.
   std::string row_text(int row) const;
@@ -66,13 +66,18 @@ class Screen {
 
  private:
   void new_row();
-  void blank(int row, int column) {
-    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = ' ';
-  }
+  void blank(int row, int column) { row_at(row)[static_cast<std::size_t>(column)] = ' '; }
 
   using Row = std::array<unsigned char, kColumns>;
   static std::string text_of(const Row& row);
+  // The rows of the grid in a ring: row 0 is `cells_[top_]`, so that scrolling by a row moves no
+  // text, which a long paste does for each line.
+  Row& row_at(int row) { return cells_[(top_ + static_cast<std::size_t>(row)) % kRows]; }
+  const Row& row_at(int row) const {
+    return cells_[(top_ + static_cast<std::size_t>(row)) % kRows];
+  }
   std::array<Row, kRows> cells_;
+  std::size_t top_ = 0;
   std::vector<Row> kept_;
   int row_ = 0;
   int column_ = 0;

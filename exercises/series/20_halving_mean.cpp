@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <optional>
+#include <type_traits>
 
 #include "exercises/ask.h"
 #include "exercises/departures.h"
@@ -67,8 +68,13 @@ void tell_mean(Console& con, const ExactSum& sum, Single p) {
   ask(con, "a=", a1);
   Single p = a1;
   con.step<StepKind::halving_mean_first>(p);
-  // The numbers read, summed exactly for the steps alone, and only while they are observed.
-  const std::unique_ptr<ExactSum> read = con.observed() ? std::make_unique<ExactSum>() : nullptr;
+  // The numbers read, summed exactly for the steps alone, and only while they are observed. The
+  // sum has nothing to free, so the loop below has nothing to clean up should a read throw, and
+  // its calls stay plain calls in WebAssembly, where a call that needs a cleanup costs a trip
+  // through the page's script.
+  static_assert(std::is_trivially_destructible_v<std::optional<ExactSum>>);
+  std::optional<ExactSum> read;
+  if (con.observed()) read.emplace();
   if (read) read->add(a1);
   con.fact<FactKind::running_mean>(p);
   Single last;

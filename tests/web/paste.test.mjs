@@ -76,13 +76,25 @@ async function typedWhole(page) {
   return page.evaluate(() => window.seenProgress);
 }
 
+// Notes, from now on, the times at which the figure is drawn.
+async function watchFigure(page) {
+  await page.evaluate(() => {
+    window.figureDrawn = [];
+    new MutationObserver((records) => {
+      const at = performance.now();
+      records.forEach(() => window.figureDrawn.push(at));
+    }).observe(document.querySelector('#side-panel .figure-holder'), { childList: true });
+  });
+}
+
 describe('a long paste', () => {
   for (const n of [50000, 500000]) {
     test(`${n} lines of answers are typed, with progress, and answered as at a terminal`, async () => {
       const lines = meanAnswers(n);
       await withPage(async (page) => {
         await watchProgress(page);
-        await paste(page, text(lines));
+        await watchFigure(page);
+        const pastedAt = await paste(page, text(lines));
         const progress = await typedWhole(page);
         assert.match(progress, /^ Se scrie textul lipit: \d+ din \d+ (de )?rânduri\.$/);
         const rows = lastRows(lines);
@@ -96,6 +108,18 @@ describe('a long paste', () => {
         );
         assert.deepEqual(figure, [`figura arată primele 2000 din ${n} de numere citite`, rows[2]]);
         assert.equal(await page.locator('.console-progress').isHidden(), true);
+        // While the paste is typed the figure is drawn at most once a second from its start, and
+        // once more when it has been typed whole.
+        const [drawn, answeredAt] = await page.evaluate(() => [
+          window.figureDrawn,
+          ExercitiiPage.current.drawnAt,
+        ]);
+        const whileTyped = drawn.filter((t) => t < answeredAt);
+        assert.ok(drawn.length >= 1, 'the figure is drawn');
+        assert.ok(
+          whileTyped.length <= Math.floor((answeredAt - pastedAt) / 1000),
+          `${whileTyped.length} drawings in the ${(answeredAt - pastedAt).toFixed(0)} ms of the paste`,
+        );
       });
     });
   }
@@ -147,11 +171,14 @@ describe('speed of a paste', () => {
 
 // 100000 pasted numbers in this page and in the previous one where EXERCITII_PREVIOUS_PAGE names it
 // (a page built from an earlier commit), in turns, at full speed and with Chromium's processor
-// throttled 6 times: the medians go to speed.txt. Without a previous page, the test above.
+// throttled 6 times: the medians go to speed.txt, and this page's may be at most MARGIN times the
+// previous one's (the medians of one machine vary by some percent from run to run). Without a
+// previous page, the test above.
 describe('speed of a paste beside the previous page', () => {
   const previous = process.env.EXERCITII_PREVIOUS_PAGE;
   const previousName = process.env.EXERCITII_PREVIOUS_NAME || 'the previous page';
   const TURNS = Number(process.env.EXERCITII_TURNS || 5);
+  const MARGIN = 1.1;
   const median = (values) => values.slice().sort((p, q) => p - q)[Math.floor(values.length / 2)];
 
   // The time from the paste to the answer in the page `file`, at `rate` times less processor.
@@ -182,10 +209,12 @@ describe('speed of a paste beside the previous page', () => {
     async () => {
       const pages = [pagePath, previous];
       const said = [];
+      const medians = [];
       for (const rate of [1, 6]) {
         const times = pages.map(() => []);
         for (let turn = 0; turn < TURNS; turn += 1)
           for (const [i, file] of pages.entries()) times[i].push(await pasteTime(file, rate));
+        medians.push(times.map(median));
         said.push(
           `${rate === 1 ? 'at full speed' : `throttled ${rate}x`}: this page ` +
             `${median(times[0]).toFixed(0)} ms, ${previousName} ${median(times[1]).toFixed(0)} ms`,
@@ -194,6 +223,7 @@ describe('speed of a paste beside the previous page', () => {
       const line = `paste of 100000 numbers (choice 20), median of ${TURNS}: ${said.join('; ')}`;
       console.log(line);
       fs.appendFileSync(path.join(outputDir, 'speed.txt'), `${line}\n`);
+      for (const [mine, theirs] of medians) assert.ok(mine <= MARGIN * theirs, line);
     },
   );
 });

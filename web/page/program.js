@@ -103,6 +103,8 @@ export default (() => {
       // The output and the console events not yet handed on.
       this.outputs = [];
       this.events = [];
+      // Whether the last console events were handed on while keys still waited.
+      this.typing = false;
       // The lines typed, for a link that types them again; whether the menu has read its choice,
       // and which it read.
       this.answers = new Answers();
@@ -280,8 +282,11 @@ export default (() => {
       return { choice: this.choice, line };
     }
 
-    // Hands on the output and the console events since the last batch.
+    // Hands on the output and the console events since the last batch, saying whether keys still
+    // wait to be taken (a paste being typed). Where a batch said so, the next one is handed on
+    // even without events, so that those who wait for the end of the paste learn of it.
     flush() {
+      const typing = !this.over && !this.queue.empty;
       if (this.outputs.length > 0) {
         const size = this.outputs.reduce((sum, b) => sum + b.length, 0);
         const bytes = new Uint8Array(size);
@@ -293,10 +298,11 @@ export default (() => {
         this.outputs = [];
         emit(EVENTS.output, { run: this.number, bytes });
       }
-      if (this.events.length > 0) {
+      if (this.events.length > 0 || (this.typing && !typing)) {
         const events = this.events;
         this.events = [];
-        emit(EVENTS.consoleEvents, { run: this.number, events });
+        this.typing = typing;
+        emit(EVENTS.consoleEvents, { run: this.number, events, typing });
       }
     }
 
