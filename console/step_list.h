@@ -74,7 +74,6 @@ class StepList {
   };
   std::optional<Listed> listed_;
   bool lost_ = false;
-  std::uint64_t lost_after_ = 0;
 
   Step pending_step() const;
   void flush_pending();
