@@ -174,6 +174,10 @@ class StepValue {
   ~StepValue();
 
   std::string text() const;
+  // The text of a value given as a text, without a copy; empty for a number.
+  std::string_view given_text() const {
+    return form_ == Form::text ? std::string_view(text_) : std::string_view();
+  }
 
  private:
   enum class Form { whole, stored, exact, rational, text };
