@@ -128,8 +128,8 @@ void StepList::settle(Step& step, bool before_note) {
 bool StepList::between_shown(const Step& step) const {
   if (notes_ >= kNotes) return false;
   const std::uint64_t before = middle_.empty() ? head_.back().number : middle_.back().step.number;
-  const bool after_shown = middle_.empty() || middle_.back().shown;
-  if (before + 1 != step.number || !after_shown) return false;
+  const bool before_shown = middle_.empty() || middle_.back().shown;
+  if (before + 1 != step.number || !before_shown) return false;
   // The step after this one is shown when it is a note or comes before one (settle).
   const Step& next = tail_[tail_start_];
   const Step& after_next = tail_[(tail_start_ + 1) % kTail];

@@ -1,9 +1,11 @@
 // The steps of one run as a front end shows them, within a bound whatever the input: all of them
 // when they are few; else the first and the last ones, every note between them (step_kinds.h)
 // with the step just before it, which it explains, up to kNotes notes, and in place of each
-// stretch left out its count. Of the steps left out, the first kFolded are kept too, for a front
-// end that opens a stretch on request; the others are only counted. Consecutive reads that need
-// no note of their own are one step, with their values listed (a list of a hundred numbers).
+// stretch left out its count; a lone step between two shown ones is shown too, as a line that
+// counts one step left out would take its place for nothing. Of the steps left out, the first
+// kFolded are kept too, for a front end that opens a stretch on request; the others are only
+// counted. Consecutive reads that need no note of their own are one step, with their values listed
+// (a list of a hundred numbers).
 #pragma once
 
 #include <array>
