@@ -222,7 +222,11 @@ class Console {
   template <StepKind K, class... Values>
   [[gnu::noinline, gnu::cold]] void announce(Announced<Values>... values) {
     auto tell = [&] {
-      Step announced{K, {}, 0};
+      // Made in the room of a step that the observer no longer needs.
+      Step& announced = observation_->spare_step();
+      announced.kind = K;
+      announced.number = 0;
+      announced.values.clear();
       announced.values.reserve(sizeof...(Values));
       (announced.values.emplace_back(values), ...);
       observation_->tell_step(std::move(announced));

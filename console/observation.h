@@ -112,6 +112,9 @@ class Observation {
   // Memory running out in the observer is caught by the console, which prepares every step
   // within a guard (Console::run_guarded) and calls lose_steps.
   void tell_step(Step&& step);
+  // A step to fill for the next one told: the observer may leave in it the room of one it no
+  // longer needs (StepList::add).
+  Step& spare_step() { return spare_; }
   void lose_steps() noexcept;
   void tell_fact(const Fact& fact) {
     if (events_) observer_.on_fact(fact);
@@ -163,6 +166,7 @@ class Observation {
   bool lost_ = false;
   RealNote real_note_;
   Typed typed_;
+  Step spare_;
   // The events of the prompts and of the values read, kept from one read to the next.
   ConsoleEvent prompt_event_;
   ConsoleEvent read_event_;

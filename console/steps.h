@@ -151,16 +151,17 @@ inline constexpr std::size_t kQuoteLimit = 2 * kQuoteEnd + 16;
 // stored: storing it is the overflow); NaN for a NaN.
 class StepValue {
  public:
-  StepValue(Int16 v) : form_(Form::whole), whole_(v.value()) {}               // NOLINT: a value
-  StepValue(Int32 v) : form_(Form::whole), whole_(v.value()) {}               // NOLINT: a value
-  StepValue(std::int64_t count) : form_(Form::whole), whole_(count) {}        // NOLINT: a value
-  StepValue(Single x) : form_(Form::stored), real_(x) {}                      // NOLINT: a value
-  StepValue(Ext x) : form_(Form::stored), real_(x) {}                         // NOLINT: a value
-  StepValue(Exactly x) : form_(Form::exact), real_(x.value) {}                // NOLINT: a value
-  StepValue(Exact x) : form_(Form::rational), rational_(std::move(x)) {}      // NOLINT: a value
-  StepValue(std::string text) : form_(Form::text), text_(std::move(text)) {}  // NOLINT
-  StepValue(std::string_view text) : form_(Form::text), text_(text) {}        // NOLINT
-  StepValue(const char* text) : form_(Form::text), text_(text) {}             // NOLINT
+  StepValue(Int16 v) : form_(Form::whole), whole_(v.value()) {}                 // NOLINT: a value
+  StepValue(Int32 v) : form_(Form::whole), whole_(v.value()) {}                 // NOLINT: a value
+  StepValue(std::int64_t count) : form_(Form::whole), whole_(count) {}          // NOLINT: a value
+  StepValue(Single x) : form_(Form::stored), real_(x) {}                        // NOLINT: a value
+  StepValue(Ext x) : form_(Form::stored), real_(x) {}                           // NOLINT: a value
+  StepValue(Exactly x) : form_(Form::exact), real_(x.value) {}                  // NOLINT: a value
+  StepValue(Exact x) : form_(Form::rational), rational_(std::move(x)) {}        // NOLINT: a value
+  StepValue(const std::string& text) : form_(Form::text), text_(text) {}        // NOLINT: a value
+  StepValue(std::string&& text) : form_(Form::text), text_(std::move(text)) {}  // NOLINT
+  StepValue(std::string_view text) : form_(Form::text), text_(text) {}          // NOLINT
+  StepValue(const char* text) : form_(Form::text), text_(text) {}               // NOLINT
   template <class Number>
   StepValue(Factor<Number> f) : StepValue(f.value) {  // NOLINT: a value
     in_parentheses_ = true;
@@ -174,6 +175,10 @@ class StepValue {
   ~StepValue();
 
   std::string text() const;
+  // The text of a value given as a text, without a copy; empty for a number.
+  std::string_view given_text() const {
+    return form_ == Form::text ? std::string_view(text_) : std::string_view();
+  }
 
  private:
   enum class Form { whole, stored, exact, rational, text };

@@ -4,6 +4,8 @@
 // they are made of: the placeholders of the texts, the list that keeps the first and last steps,
 // the exact value of a real.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/time.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -89,6 +91,56 @@ TEST(StepsMemory, BoundedWhateverTheInput) {
                      "777777777777777777777777 și se termină cu 777777777777777777777777."),
             std::string::npos);
   EXPECT_TRUE(err.ends_with("Răspunsul scris de program: 7281 7281 7281 7281\n"));
+#endif
+}
+
+// The steps cost little where nobody reads them all: choice 20 with 16777216 numbers, each with a
+// note of its own, takes with --pasi a bounded multiple of its time without it. Building every
+// step anew, allocating for each, took 13 to 18 times as long; the bound leaves room for a loaded
+// machine. Processor time of the child, not the wall clock. Not under a sanitizer, an emulator or
+// without optimization, whose own costs fall unevenly on the two runs.
+TEST(StepsSpeed, LongRunCostsABoundedMultiple) {
+#ifdef EXERCITII_SANITIZED
+  GTEST_SKIP() << "a sanitizer's cost is not the program's";
+#else
+  if (std::getenv("EXERCITII_PROGRAM_UNDER_TEST") != nullptr)
+    GTEST_SKIP() << "an emulator's cost is not the program's";
+#ifndef __OPTIMIZE__
+  GTEST_SKIP() << "an unoptimized build's costs fall unevenly on the two runs";
+#endif
+  std::string dir_template = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : "/tmp") +
+                             "/exercitii-speed-XXXXXX";
+  ASSERT_NE(mkdtemp(dir_template.data()), nullptr);
+  const std::string dir = dir_template;
+  {
+    std::ofstream in(dir + "/in");
+    in << "20\n16777216\n";
+    const std::string line = "-123.45\n";
+    std::string block;
+    for (int k = 0; k < 4096; ++k)
+      block += line;
+    for (int k = 0; k < 4096; ++k)
+      in << block;
+  }
+  const auto cpu_seconds = [&](const char* options) {
+    rusage before{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    const std::string command = "exec \"" + std::string(program_under_test()) + "\" " + options +
+                                " < \"" + dir + "/in\" > /dev/null 2> \"" + dir + "/err\"";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &after);
+    const auto seconds = [](const timeval& t) {
+      return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) -
+           seconds(before.ru_stime);
+  };
+  const double plain = cpu_seconds("");
+  const double observed = cpu_seconds("--pasi");
+  std::filesystem::remove_all(dir);
+  EXPECT_LT(observed, 13 * plain + 0.2)
+      << observed << " s with the steps, " << plain << " s without them";
 #endif
 }
 
@@ -327,6 +379,46 @@ TEST(StepList, KeepsEveryNoteWithTheStepBeforeIt) {
   EXPECT_EQ(notes, 10U);
   EXPECT_EQ(left_out, count - (shown.size() - gaps.size()));
   EXPECT_EQ(kept, StepList::kFolded);
+}
+
+// A stretch of one step left out is never a line of its own: the step is shown, whether notes
+// come every second or third step, or only after the room for folded steps is used up. The list
+// stays bounded all the same.
+TEST(StepList, NoStretchOfOneStep) {
+  struct Case {
+    std::uint64_t plain_first;  // plain steps before the notes start
+    std::uint64_t period;       // then a note every `period` steps
+  };
+  for (const Case c : {Case{0, 2}, Case{0, 3}, Case{40, 3}, Case{1000, 3}, Case{0, 4}}) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.plain_first << " plain steps, then a note in " << c.period);
+    StepList list;
+    const std::uint64_t count = c.plain_first + 3000;
+    for (std::uint64_t k = 1; k <= count; ++k) {
+      const bool note = k > c.plain_first && (k - c.plain_first) % c.period == 0;
+      list.add(note ? Step{StepKind::math_loop_once, {std::to_string(k)}, 0}
+                    : Step{StepKind::choice, {std::to_string(k)}, 0});
+    }
+    std::vector<StepList::Gap> gaps;
+    const std::vector<Step> shown = list.steps(&gaps);
+    std::uint64_t last = 0;
+    std::uint64_t left_out = 0;
+    for (const Step& step : shown) {
+      if (step.kind == StepKind::omitted) {
+        const std::uint64_t n = std::stoull(step.values[0].text());
+        EXPECT_GT(n, 1U) << "after step " << last;
+        left_out += n;
+        last += n;
+        continue;
+      }
+      EXPECT_EQ(step.number, last + 1);
+      EXPECT_EQ(step.values[0].text(), std::to_string(step.number));
+      last = step.number;
+    }
+    EXPECT_EQ(last, count);
+    EXPECT_EQ(left_out + shown.size() - gaps.size(), count);
+    EXPECT_LE(shown.size(), StepList::kHead + StepList::kTail + 4 * StepList::kNotes + 2);
+  }
 }
 
 // Reads of the numbers of one list are one step; reads of other prompts stay apart.
