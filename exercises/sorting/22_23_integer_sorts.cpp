@@ -6,6 +6,7 @@
 
 #include "exercises/ask.h"
 #include "exercises/exercises.h"
+#include "exercises/sorting/shown_list.h"
 
 namespace exercitii {
 
@@ -42,20 +43,11 @@ void read_list(Console& con, Int16& n, List& a) {
   }
 }
 
-// The list as a step shows it, in parentheses: its numbers in order, the first and the last 12
-// of a longer one around "…", as a list of reads is shown.
+// The list as a step shows it.
 std::string list_text(Int16 n, List& a) {
-  const int count = n.value();
-  std::string text;
-  for (int k = 0; k < count; ++k) {
-    if (count > 24 && k == 12) {
-      text += ", …";
-      k = count - 12;
-    }
-    if (!text.empty()) text += ", ";
-    text += std::to_string(a[Int16(static_cast<std::int16_t>(k))].value());
-  }
-  return "(" + text + ")";
+  return shown_list(n.value(), [&](int k) {
+    return std::to_string(a[Int16(static_cast<std::int16_t>(k))].value());
+  });
 }
 
 // Every number is followed by one blank, the last one included.

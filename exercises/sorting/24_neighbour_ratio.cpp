@@ -7,6 +7,7 @@
 #include "exercises/ask.h"
 #include "exercises/departures.h"
 #include "exercises/exercises.h"
+#include "exercises/sorting/shown_list.h"
 
 namespace exercitii {
 
@@ -22,22 +23,12 @@ class RealList {
   std::array<Single, 100> v_{};
 };
 
-// The list as a step shows it, in parentheses: its numbers in order, the first and the last 12
-// of a longer one around "…". The numbers read are n rounded up, at most 100.
+// The list as a step shows it. The numbers read are n rounded up, at most 100.
 std::string list_text(Single n, RealList& a) {
   int count = 0;
   while (Ext(count) < n)
     ++count;
-  std::string text;
-  for (int k = 0; k < count; ++k) {
-    if (count > 24 && k == 12) {
-      text += ", …";
-      k = count - 12;
-    }
-    if (!text.empty()) text += ", ";
-    text += StepValue(a[Ext(k)]).text();
-  }
-  return "(" + text + ")";
+  return shown_list(count, [&](int k) { return StepValue(a[Ext(k)]).text(); });
 }
 
 // What the menu promises, the largest ratio of two neighbours of the sorted list, beside the
