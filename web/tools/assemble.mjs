@@ -98,17 +98,20 @@ function wasm() {
   return sevenBitText(zlib.deflateSync(fs.readFileSync(wasmPath), { level: 9 }));
 }
 
-// The contract, Emscripten's script and the bundle of `name`, apart by NUL, deflated at the best
-// compression, seven bits to a character: some three times smaller than as they stand.
-function scripts(name) {
-  const parts = [contract(), inline(esbuilt(programPath, [])), bundle(name)];
-  if (parts.some((text) => text.includes('\0'))) throw new Error('a packed script holds a NUL');
-  return sevenBitText(zlib.deflateSync(Buffer.from(parts.join('\0')), { level: 9 }));
-}
+// Emscripten's script as it stands, each name inside it made short; it defines the program's one
+// global, createExercitii.
+const program = () => esbuilt(programPath, []);
 
 // Each bundle is a script of its own, its names kept inside it.
-function bundle(name) {
-  return inline(esbuilt(part(name), ['--bundle', '--format=iife']));
+const bundle = (name) => esbuilt(part(name), ['--bundle', '--format=iife']);
+
+// The contract, Emscripten's script and the bundle of `name`, apart by NUL, deflated at the best
+// compression, seven bits to a character: some three times smaller than as they stand. The page
+// runs them as the text of script elements, which no "</script" can end.
+function scripts(name) {
+  const parts = [contract(), program(), bundle(name)];
+  if (parts.some((text) => text.includes('\0'))) throw new Error('a packed script holds a NUL');
+  return sevenBitText(zlib.deflateSync(Buffer.from(parts.join('\0')), { level: 9 }));
 }
 
 try {
@@ -122,12 +125,10 @@ try {
         if (all === '@wasm') return wasm();
         if (all === '@contract') return contract();
         if (all === '@notices') return notices();
-        // Emscripten's script as it stands, each name inside it made short; it defines the
-        // program's one global, createExercitii.
-        if (all === '@program') return inline(esbuilt(programPath, []));
+        if (all === '@program') return inline(program());
         if (kind === 'style') return esbuilt(part(name), ['--loader:.css=css']);
         if (kind === 'scripts') return scripts(name);
-        return bundle(name);
+        return inline(bundle(name));
       },
     );
   fs.writeFileSync(outputPath, page);
